@@ -1,0 +1,4 @@
+#include "config/ConfigData.h"
+
+void ConfigData::SetDefaults() {}
+bool ConfigData::SetDefaultEthernet() { return true; }

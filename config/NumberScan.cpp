@@ -1,0 +1,90 @@
+#include "config/NumberScan.h"
+
+#include <climits>
+#include <string>
+
+namespace {
+
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// One conversion at pos; false (pos unchanged) when no digit follows.
+bool ScanOne(const std::string& s, size_t& pos, int base, long& value)
+{
+    size_t p = pos;
+    while (p < s.size() && IsSpace(s[p]))
+        ++p;
+    bool negative = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
+        negative = s[p] == '-';
+        ++p;
+    }
+    // %X takes an optional 0x prefix, as strtoul does.
+    if (base == 16 && p + 2 < s.size() && s[p] == '0' && (s[p + 1] == 'x' || s[p + 1] == 'X') &&
+        DigitValue(s[p + 2]) < 16)
+        p += 2;
+    if (p >= s.size() || DigitValue(s[p]) >= base)
+        return false;
+    long result = 0;
+    bool saturated = false;
+    while (p < s.size() && DigitValue(s[p]) < base) {
+        const int digit = DigitValue(s[p]);
+        if (!saturated) {
+            if (result > (LONG_MAX - digit) / base)
+                saturated = true;
+            else
+                result = result * base + digit;
+        }
+        ++p;
+    }
+    if (saturated)
+        result = LONG_MAX;
+    value = negative ? -result : result;
+    pos = p;
+    return true;
+}
+
+}  // namespace
+
+int ScanSeparatedNumbers(const wxString& text, char separator, int base, long values[], int maxCount)
+{
+    const std::string s(text.utf8_str());
+    size_t pos = 0;
+    int count = 0;
+    while (count < maxCount) {
+        if (count > 0) {
+            if (pos >= s.size() || s[pos] != separator)
+                break;
+            ++pos;
+        }
+        long value = 0;
+        if (!ScanOne(s, pos, base, value))
+            break;
+        values[count++] = value;
+    }
+    return count;
+}
+
+int ScanDottedQuad(const wxString& text, long values[4])
+{
+    return ScanSeparatedNumbers(text, '.', 10, values, 4);
+}
+
+long LeadingNumber(const wxString& text)
+{
+    long value = 0;
+    return ScanSeparatedNumbers(text, ' ', 10, &value, 1) == 1 ? value : 0;
+}

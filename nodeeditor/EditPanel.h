@@ -1,0 +1,57 @@
+#ifndef VHC_NODEEDITOR_EDITPANEL_H
+#define VHC_NODEEDITOR_EDITPANEL_H
+
+#include "config/ConfigImage.h"
+
+#include <wx/gdicmn.h>
+#include <wx/panel.h>
+
+class wxSizer;
+
+// What every parameter panel of the node editor shares.
+//
+// A panel class derives from wxPanel, has the constructor
+//     (wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+// and the two plain member functions
+//     bool LoadFromNode(NodeRecord& node);   // shows the record if it holds the panel's code
+//     bool SaveToNode(NodeRecord& node);     // writes the code and the panel's values
+// The editor reaches them through a PanelKind, so neither is virtual.
+//
+// The constructor creates the panel window at the default position and
+// size whatever it is given, builds its controls inside one inner panel
+// (CreateInnerPanel) and ends with ApplySizer on the inner panel, then on
+// the panel itself, then binds its handlers.
+
+// How the node editor builds one panel class on its notebook and calls
+// the panel's load and save.  An entry without create stands for a panel
+// that does not exist yet: the editor shows no page for it.
+struct PanelKind {
+    wxPanel* (*create)(wxWindow* notebook);
+    bool (*load)(wxPanel* panel, NodeRecord& node);
+    bool (*save)(wxPanel* panel, NodeRecord& node);
+};
+
+template <class Panel>
+constexpr PanelKind PanelKindOf()
+{
+    return PanelKind{
+        [](wxWindow* notebook) -> wxPanel* { return new Panel(notebook, -1, wxDefaultPosition, wxDefaultSize); },
+        [](wxPanel* panel, NodeRecord& node) { return static_cast<Panel*>(panel)->LoadFromNode(node); },
+        [](wxPanel* panel, NodeRecord& node) { return static_cast<Panel*>(panel)->SaveToNode(node); },
+    };
+}
+
+// The window names a panel window is created with: most panels take the
+// identifier they are given and the name "id", a few take any identifier
+// and the name "wxID_ANY".
+extern const char kPanelNameId[];
+extern const char kPanelNameAny[];
+
+// The panel's inner panel, named "ID_PANEL1", that holds all its controls.
+wxPanel* CreateInnerPanel(wxWindow* panel, long innerId);
+
+// Sets the sizer on the window, fits the window to it and makes that its
+// minimum size.
+void ApplySizer(wxWindow* window, wxSizer* sizer);
+
+#endif

@@ -1,0 +1,88 @@
+#include "nodeeditor/EditSlaves.h"
+
+#include "nodeeditor/EditPanel.h"
+#include "nodeeditor/SlaveRules.h"
+
+#include <wx/grid.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+const long EditSlaves::ID_GRIDSLAVES = wxNewId();
+const long EditSlaves::ID_PANEL1 = wxNewId();
+
+wxBEGIN_EVENT_TABLE(EditSlaves, wxPanel)
+wxEND_EVENT_TABLE()
+
+EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+{
+    Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameId);
+    wxFlexGridSizer* topSizer = new wxFlexGridSizer(1, 1, 0, 0);
+    topSizer->AddGrowableCol(0);
+    topSizer->AddGrowableRow(0);
+    Panel1 = CreateInnerPanel(this, ID_PANEL1);
+    wxFlexGridSizer* innerSizer = new wxFlexGridSizer(1, 1, 0, 0);
+    innerSizer->AddGrowableCol(0);
+    innerSizer->AddGrowableRow(0);
+
+    GridSlaves = new wxGrid(Panel1, ID_GRIDSLAVES, wxDefaultPosition, wxSize(281, 152), 0, "ID_GRIDSLAVES");
+    GridSlaves->CreateGrid(kSlaveRows, 1, wxGrid::wxGridSelectCells);
+    GridSlaves->EnableEditing(true);
+    GridSlaves->EnableGridLines(true);
+    GridSlaves->SetRowLabelSize(110);
+    GridSlaves->SetDefaultColSize(75, true);
+    GridSlaves->SetRowLabelValue(kSlaveRowId, _("ID"));
+    GridSlaves->SetRowLabelValue(kSlaveRowReadOffset, _("Read Offset (bytes)"));
+    GridSlaves->SetRowLabelValue(kSlaveRowReadSize, _("Read Size (bytes)"));
+    GridSlaves->SetRowLabelValue(kSlaveRowWriteOffset, _("Write Offset (bytes)"));
+    GridSlaves->SetRowLabelValue(kSlaveRowWriteSize, _("Write Size (bytes)"));
+    GridSlaves->SetDefaultCellFont(GridSlaves->GetFont());
+    GridSlaves->SetDefaultCellTextColour(GridSlaves->GetForegroundColour());
+    innerSizer->Add(GridSlaves, 1, wxALL | wxEXPAND, 5);
+    ApplySizer(Panel1, innerSizer);
+    topSizer->Add(Panel1, 1, wxEXPAND, 0);
+    ApplySizer(this, topSizer);
+
+    Connect(ID_GRIDSLAVES, wxEVT_GRID_CELL_CHANGED, wxGridEventHandler(EditSlaves::OnGridSlavesCellChange));
+
+    GridSlaves->InsertCols(1, kMaxSlaves - 1);
+    for (int c = 0; c < kMaxSlaves; ++c)
+        GridSlaves->SetColLabelValue(c, wxString::Format(_("Slave %d"), c + 1));
+    GridSlaves->SetColLabelSize(wxGRID_AUTOSIZE);
+    GridSlaves->SetRowLabelSize(wxGRID_AUTOSIZE);
+    GridSlaves->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+}
+
+EditSlaves::~EditSlaves() = default;
+
+bool EditSlaves::LoadFromNode(NodeRecord& node)
+{
+    SlaveCells cells;
+    SlaveCellsFromNode(node, cells);
+    for (int r = 0; r < kSlaveRows; ++r) {
+        for (int c = 0; c < kMaxSlaves; ++c)
+            GridSlaves->SetCellValue(r, c, cells.text[r][c]);
+    }
+    GridSlaves->AutoSizeColumns(true);
+    GridSlaves->AutoSizeRows(true);
+    return true;
+}
+
+bool EditSlaves::SaveToNode(NodeRecord& node)
+{
+    SlaveCells cells;
+    for (int r = 0; r < kSlaveRows; ++r) {
+        for (int c = 0; c < kMaxSlaves; ++c)
+            cells.text[r][c] = GridSlaves->GetCellValue(r, c);
+    }
+    SlaveCellsToNode(cells, node);
+    return true;
+}
+
+void EditSlaves::OnGridSlavesCellChange(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const int column = event.GetCol();
+    const int partnerRow = SlavePartnerRow(row);
+    const wxString partner = partnerRow >= 0 ? GridSlaves->GetCellValue(partnerRow, column) : wxString();
+    GridSlaves->SetCellValue(row, column, SlaveCellAfterEdit(row, GridSlaves->GetCellValue(row, column), partner));
+}

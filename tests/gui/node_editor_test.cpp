@@ -1,0 +1,586 @@
+// The node editor dialog run modally on a working record, and the
+// holder's hand-over into it.
+#include "config/ConfigData.h"
+#include "nodeeditor/EditNodeDialog.h"
+#include "nodeeditor/EditSlaves.h"
+#include "nodeeditor/PanelTable.h"
+
+#include "support/ModalTesting.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const wxString kWarning = "This protocol/port combination is not supported";
+
+std::vector<uint8_t> Bytes(const NodeRecord& node)
+{
+    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
+}
+
+NodeRecord Node(uint8_t protocol, uint8_t kind)
+{
+    NodeRecord node;
+    for (size_t i = 0; i < NodeRecord::kSize; ++i)
+        node.bytes[i] = static_cast<uint8_t>(0x40 + 3 * i);
+    node.bytes[NodeRecord::kProtocol] = protocol;
+    node.SetKind(kind);
+    node.bytes[NodeRecord::kSlaveCount] = 0;
+    return node;
+}
+
+NodeRecord WithSlaves(NodeRecord node, uint8_t count)
+{
+    node.bytes[NodeRecord::kSlaveCount] = count;
+    for (int k = 0; k < kMaxSlaves; ++k) {
+        node.bytes[NodeRecord::kSlaveId + k] = static_cast<uint8_t>(k + 1);
+        node.bytes[NodeRecord::kReadOffset + k] = static_cast<uint8_t>(10 * k);
+        node.bytes[NodeRecord::kReadSize + k] = 4;
+        node.bytes[NodeRecord::kWriteOffset + k] = static_cast<uint8_t>(10 * k + 4);
+        node.bytes[NodeRecord::kWriteSize + k] = 2;
+    }
+    return node;
+}
+
+// A parameter panel of the test's own for one list item.  It shows one
+// 16-bit field of a record of its own code (protocolParams for a
+// protocol, the word at byte 9 for a port) and saves its code and that
+// field, as a real panel does.
+template <bool Port, int Index>
+class StandInPanel : public wxPanel {
+public:
+    static int saves;
+
+    StandInPanel(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&) : wxPanel(parent, id)
+    {
+        value = new wxTextCtrl(this, wxID_ANY, "start");
+    }
+
+    bool LoadFromNode(NodeRecord& node)
+    {
+        if (Code(node) == Index + 1)
+            value->ChangeValue(wxString::Format("%u", node.Word(Field())));
+        return true;
+    }
+
+    bool SaveToNode(NodeRecord& node)
+    {
+        ++saves;
+        if (Port)
+            node.SetKind(Index + 1);
+        else
+            node.bytes[NodeRecord::kProtocol] = Index + 1;
+        unsigned long number;
+        if (value->GetValue().ToULong(&number))
+            node.SetWord(Field(), static_cast<uint16_t>(number));
+        return true;
+    }
+
+    wxTextCtrl* value;
+
+private:
+    static size_t Field() { return Port ? NodeRecord::kListenPort : NodeRecord::kProtocolParams; }
+    static int Code(const NodeRecord& node) { return Port ? node.Kind() : node.Protocol(); }
+};
+
+template <bool Port, int Index>
+int StandInPanel<Port, Index>::saves = 0;
+
+template <size_t... I>
+void StandInProtocols(std::index_sequence<I...>)
+{
+    ((protocolPanelKinds[I] = PanelKindOf<StandInPanel<false, I>>()), ...);
+    ((StandInPanel<false, I>::saves = 0), ...);
+}
+
+template <size_t... I>
+void StandInPorts(std::index_sequence<I...>)
+{
+    ((portPanelKinds[I] = PanelKindOf<StandInPanel<true, I>>()), ...);
+    ((StandInPanel<true, I>::saves = 0), ...);
+}
+
+wxTextCtrl* StandInValue(wxNotebook* notebook, size_t page)
+{
+    wxWindow* panel = notebook->GetPage(page);
+    wxWindowList& children = panel->GetChildren();
+    return children.empty() ? nullptr : dynamic_cast<wxTextCtrl*>(children.front());
+}
+
+class NodeEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FailTestOnWxAssert();
+        std::memcpy(savedProtocols, protocolPanelKinds, sizeof savedProtocols);
+        std::memcpy(savedPorts, portPanelKinds, sizeof savedPorts);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened";
+        std::memcpy(protocolPanelKinds, savedProtocols, sizeof savedProtocols);
+        std::memcpy(portPanelKinds, savedPorts, sizeof savedPorts);
+    }
+
+    // Every list item gets a stand-in page.
+    void StandInEverywhere()
+    {
+        StandInProtocols(std::make_index_sequence<kProtocolChoiceCount>());
+        StandInPorts(std::make_index_sequence<kPortChoiceCount>());
+    }
+
+    // No list item has a page.
+    void NoPanels()
+    {
+        for (PanelKind& kind : protocolPanelKinds)
+            kind = PanelKind{};
+        for (PanelKind& kind : portPanelKinds)
+            kind = PanelKind{};
+    }
+
+    // Runs the dialog on node; step acts from inside its modal loop and
+    // must end it.
+    bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
+    {
+        EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
+        WhenModal<EditNodeDialog>(std::move(step));
+        return dialog.Run(nullptr, node, 0);
+    }
+
+    PanelKind savedProtocols[kProtocolChoiceCount];
+    PanelKind savedPorts[kPortChoiceCount];
+};
+
+}  // namespace
+
+TEST_F(NodeEditor, OpensOnTheRecordsProtocolAndPortOrOnTheFirstItems)
+{
+    // Codes outside the lists open on Control and TCP Server.
+    for (int code = 0; code < 256; ++code) {
+        NodeRecord node = Node(static_cast<uint8_t>(code), PORT_MODEM);
+        EXPECT_EQ(ProtocolChoiceIndex(node), code >= 1 && code <= 13 ? code - 1 : 0) << code;
+    }
+    for (int kind = 0; kind < 16; ++kind) {
+        NodeRecord node = Node(PROTOCOL_NULL, static_cast<uint8_t>(kind));
+        EXPECT_EQ(PortChoiceIndex(node), kind >= 1 && kind <= 8 ? kind - 1 : 0) << kind;
+    }
+
+    const char* protocols[] = {"Control",     "IO Master",     "UCE Master",      "UCE Slave", "S2 Master",
+                               "S2 Slave",    "Genisys Master", "Genisys Slave",  "Host Master", "Host Slave",
+                               "NTP Client",  "Analogue Master", "Null"};
+    const char* ports[] = {"TCP Server",   "TCP Client",  "UDP Server", "UDP Client",
+                           "Async Serial", "Sync Serial", "Modem",      "SPI"};
+    struct Case {
+        uint8_t protocol;
+        uint8_t kind;
+        int protocolItem;
+        int portItem;
+    } cases[] = {
+        {0, 0, 0, 0},   {1, 1, 0, 0},   {2, 2, 1, 1},  {7, 5, 6, 4},
+        {13, 8, 12, 7}, {14, 9, 0, 0},  {255, 15, 0, 0},
+    };
+    for (const Case& c : cases) {
+        NodeRecord node = Node(c.protocol, c.kind);
+        Run(node, [&](EditNodeDialog* dialog) {
+            ASSERT_EQ(dialog->ChoiceProtocol->GetCount(), 13u);
+            ASSERT_EQ(dialog->ChoicePort->GetCount(), 8u);
+            for (unsigned int i = 0; i < 13; ++i)
+                EXPECT_EQ(dialog->ChoiceProtocol->GetString(i), protocols[i]);
+            for (unsigned int i = 0; i < 8; ++i)
+                EXPECT_EQ(dialog->ChoicePort->GetString(i), ports[i]);
+            EXPECT_EQ(dialog->ChoiceProtocol->GetSelection(), c.protocolItem) << int(c.protocol);
+            EXPECT_EQ(dialog->protocolIndex, c.protocolItem) << int(c.protocol);
+            EXPECT_EQ(dialog->ChoicePort->GetSelection(), c.portItem) << int(c.kind);
+            EXPECT_EQ(dialog->portIndex, c.portItem) << int(c.kind);
+            Click(dialog->ButtonCancel);
+        });
+    }
+}
+
+TEST_F(NodeEditor, SupportedPairsAndTheWarningLine)
+{
+    // Rows by protocol, columns TCP Server, TCP Client, UDP Server, UDP
+    // Client, Async Serial, Sync Serial, Modem, SPI.
+    const char* supported[kProtocolChoiceCount] = {
+        "yyyyynyn",  // Control
+        "nnnnnnny",  // IO Master
+        "yyyyynyn",  // UCE Master
+        "yyyyynyn",  // UCE Slave
+        "yyyyyyyn",  // S2 Master
+        "yyyyyyyn",  // S2 Slave
+        "yyyyynyn",  // Genisys Master
+        "yyyyynyn",  // Genisys Slave
+        "yyyyyyyy",  // Host Master
+        "yyyyyyyy",  // Host Slave
+        "yyyyyyyy",  // NTP Client
+        "yyyyyyyy",  // Analogue Master
+        "yyyyyyyy",  // Null
+    };
+    EXPECT_FALSE(IsSupportedPair(-1, 0));
+    EXPECT_FALSE(IsSupportedPair(13, 0));
+    EXPECT_FALSE(IsSupportedPair(12, 8));
+
+    NodeRecord node = Node(PROTOCOL_CONTROL, PORT_TCP_SERVER);
+    Run(node, [&](EditNodeDialog* dialog) {
+        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), "");
+        for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+            for (int port = 0; port < kPortChoiceCount; ++port) {
+                const bool expected = supported[protocol][port] == 'y';
+                EXPECT_EQ(IsSupportedPair(protocol, port), expected) << protocol << "/" << port;
+                // Reach the pair from both sides: port chosen last, then
+                // protocol chosen last.
+                Choose(dialog->ChoiceProtocol, protocol);
+                Choose(dialog->ChoicePort, port);
+                EXPECT_EQ(dialog->IsCombinationSupported(), expected) << protocol << "/" << port;
+                EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), expected ? wxString() : kWarning)
+                    << protocol << "/" << port;
+                Choose(dialog->ChoicePort, (port + 5) % kPortChoiceCount);
+                Choose(dialog->ChoicePort, port);
+                Choose(dialog->ChoiceProtocol, (protocol + 1) % kProtocolChoiceCount);
+                Choose(dialog->ChoiceProtocol, protocol);
+                EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), expected ? wxString() : kWarning)
+                    << protocol << "/" << port;
+            }
+        }
+        Click(dialog->ButtonCancel);
+    });
+}
+
+TEST_F(NodeEditor, OkIsRefusedWithABoxUntilThePairIsSupported)
+{
+    NodeRecord node = Node(PROTOCOL_IO_MASTER, PORT_TCP_SERVER);
+    bool ended = false;
+    const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
+        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), kWarning);
+        ShownBox box;
+        wxTEST_DIALOG(Click(dialog->ButtonOK), ExpectBox(wxID_OK, &box));
+        EXPECT_EQ(box.count, 1);
+        EXPECT_EQ(box.message, "Sorry, this protocol/port combination is not supported.");
+        EXPECT_EQ(box.caption, "Varnholt Dorv Config");
+        EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
+        EXPECT_TRUE(dialog->IsModal());
+
+        Choose(dialog->ChoicePort, PORT_SPI - 1);
+        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), "");
+        ended = true;
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(accepted);
+}
+
+TEST_F(NodeEditor, EscapeDoesNotCloseTheDialog)
+{
+    NodeRecord node = Node(PROTOCOL_NULL, PORT_SPI);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(dialog->ChoiceProtocol);
+        dialog->ChoiceProtocol->ProcessWindowEvent(escape);
+        EXPECT_TRUE(dialog->IsModal());
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+}
+
+TEST_F(NodeEditor, ThreePagesProtocolFirstWithTheirTitles)
+{
+    StandInEverywhere();
+    const char* portTitles[] = {"TCP Server",   "TCP Client",  "UDP Server", "UDP Client",
+                                "Serial Async", "Serial Sync", "Modem",      "SPI"};
+    NodeRecord node = Node(PROTOCOL_HOST_MASTER, PORT_MODEM);
+    Run(node, [&](EditNodeDialog* dialog) {
+        wxNotebook* notebook = dialog->Notebook;
+        ASSERT_EQ(notebook->GetPageCount(), 3u);
+        // The port page is built last, yet the protocol page is shown.
+        EXPECT_EQ(notebook->GetSelection(), 0);
+        EXPECT_EQ(notebook->GetPageText(0), "Host Master");
+        EXPECT_EQ(notebook->GetPageText(1), "Modem");
+        EXPECT_EQ(notebook->GetPageText(2), "Slaves");
+        EXPECT_EQ(notebook->GetPage(2), dialog->slavesPanel);
+        for (int port = 0; port < kPortChoiceCount; ++port) {
+            Choose(dialog->ChoicePort, port);
+            ASSERT_EQ(notebook->GetPageCount(), 3u);
+            EXPECT_EQ(notebook->GetPageText(1), portTitles[port]);
+            EXPECT_EQ(notebook->GetPage(1), dialog->portPanels[port]);
+            EXPECT_EQ(notebook->GetSelection(), 1);
+            EXPECT_EQ(notebook->GetPageText(2), "Slaves");
+        }
+        for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+            Choose(dialog->ChoiceProtocol, protocol);
+            ASSERT_EQ(notebook->GetPageCount(), 3u);
+            EXPECT_EQ(notebook->GetPageText(0), dialog->ChoiceProtocol->GetString(protocol));
+            EXPECT_EQ(notebook->GetPage(0), dialog->protocolPanels[protocol]);
+            EXPECT_EQ(notebook->GetSelection(), 0);
+            EXPECT_EQ(notebook->GetPage(2), dialog->slavesPanel);
+        }
+        Click(dialog->ButtonCancel);
+    });
+    // Once the dialog is done its pages are gone.
+}
+
+TEST_F(NodeEditor, GoingBackToAnItemShowsTheRecordsValuesAgain)
+{
+    StandInEverywhere();
+    NodeRecord node = Node(PROTOCOL_S2_MASTER, PORT_UDP_SERVER);
+    node.SetWord(NodeRecord::kProtocolParams, 4660);
+    node.SetWord(NodeRecord::kListenPort, 502);
+    const std::vector<uint8_t> before = Bytes(node);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxNotebook* notebook = dialog->Notebook;
+        EXPECT_EQ(StandInValue(notebook, 0)->GetValue(), "4660");
+        EXPECT_EQ(StandInValue(notebook, 1)->GetValue(), "502");
+        StandInValue(notebook, 0)->ChangeValue("999");
+        StandInValue(notebook, 1)->ChangeValue("888");
+
+        Choose(dialog->ChoiceProtocol, PROTOCOL_GENISYS_MASTER - 1);
+        Choose(dialog->ChoicePort, PORT_TCP_CLIENT - 1);
+        // Another item's page starts from its own values.
+        EXPECT_EQ(StandInValue(notebook, 0)->GetValue(), "start");
+        EXPECT_EQ(StandInValue(notebook, 1)->GetValue(), "start");
+
+        Choose(dialog->ChoiceProtocol, PROTOCOL_S2_MASTER - 1);
+        Choose(dialog->ChoicePort, PORT_UDP_SERVER - 1);
+        EXPECT_EQ(StandInValue(notebook, 0)->GetValue(), "4660");
+        EXPECT_EQ(StandInValue(notebook, 1)->GetValue(), "502");
+        EXPECT_EQ(notebook->GetPageCount(), 3u);
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(Bytes(node), before);
+    // Only the pages standing at the end are saved, once each.
+    EXPECT_EQ((StandInPanel<false, PROTOCOL_S2_MASTER - 1>::saves), 1);
+    EXPECT_EQ((StandInPanel<false, PROTOCOL_GENISYS_MASTER - 1>::saves), 0);
+    EXPECT_EQ((StandInPanel<true, PORT_UDP_SERVER - 1>::saves), 1);
+    EXPECT_EQ((StandInPanel<true, PORT_TCP_CLIENT - 1>::saves), 0);
+}
+
+TEST_F(NodeEditor, ChosenPagesAreSavedAfterCancelToo)
+{
+    // Run writes the copy whatever the user chose; discarding it is the
+    // caller's part.
+    StandInEverywhere();
+    NodeRecord node = Node(0, 0);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        Choose(dialog->ChoiceProtocol, PROTOCOL_HOST_SLAVE - 1);
+        Choose(dialog->ChoicePort, PORT_SPI - 1);
+        StandInValue(dialog->Notebook, 0)->ChangeValue("7");
+        Click(dialog->ButtonCancel);
+    });
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(node.Protocol(), PROTOCOL_HOST_SLAVE);
+    EXPECT_EQ(node.Kind(), PORT_SPI);
+    EXPECT_EQ(node.ProtocolParams(), 7);
+}
+
+TEST_F(NodeEditor, ItemsWithoutAPanelShowNoPage)
+{
+    NoPanels();
+    protocolPanelKinds[PROTOCOL_HOST_MASTER - 1] = PanelKindOf<StandInPanel<false, PROTOCOL_HOST_MASTER - 1>>();
+    portPanelKinds[PORT_MODEM - 1] = PanelKindOf<StandInPanel<true, PORT_MODEM - 1>>();
+    NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_MASTER, PORT_TCP_SERVER), 2);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxNotebook* notebook = dialog->Notebook;
+        ASSERT_EQ(notebook->GetPageCount(), 1u);
+        EXPECT_EQ(notebook->GetPageText(0), "Slaves");
+
+        Choose(dialog->ChoicePort, PORT_MODEM - 1);
+        ASSERT_EQ(notebook->GetPageCount(), 2u);
+        EXPECT_EQ(notebook->GetPageText(0), "Modem");
+        Choose(dialog->ChoiceProtocol, PROTOCOL_HOST_MASTER - 1);
+        ASSERT_EQ(notebook->GetPageCount(), 3u);
+        EXPECT_EQ(notebook->GetPageText(0), "Host Master");
+        EXPECT_EQ(notebook->GetPageText(1), "Modem");
+
+        // Back to items without a panel: their pages go, the choice counts.
+        Choose(dialog->ChoiceProtocol, PROTOCOL_IO_MASTER - 1);
+        ASSERT_EQ(notebook->GetPageCount(), 2u);
+        EXPECT_EQ(notebook->GetPageText(0), "Modem");
+        EXPECT_EQ(dialog->protocolIndex, PROTOCOL_IO_MASTER - 1);
+        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), kWarning);
+        Choose(dialog->ChoicePort, PORT_SPI - 1);
+        ASSERT_EQ(notebook->GetPageCount(), 1u);
+        EXPECT_EQ(dialog->portIndex, PORT_SPI - 1);
+        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), "");
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 2);
+    EXPECT_EQ((StandInPanel<false, PROTOCOL_HOST_MASTER - 1>::saves), 0);
+}
+
+TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
+{
+    struct Case {
+        uint8_t recordProtocol;
+        int chosenProtocol;  // -1: keep the record's
+        uint8_t slaveCount;
+    } cases[] = {
+        {PROTOCOL_CONTROL, -1, 0},
+        {PROTOCOL_NTP_CLIENT, -1, 0},
+        {PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 0},
+        {PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 0},
+        // Other protocols store the Slaves page.
+        {PROTOCOL_CONTROL, PROTOCOL_S2_MASTER - 1, 4},
+        {PROTOCOL_GENISYS_SLAVE, -1, 4},
+    };
+    for (const Case& c : cases) {
+        NodeRecord node = WithSlaves(Node(c.recordProtocol, PORT_UDP_CLIENT), 4);
+        const std::vector<uint8_t> before = Bytes(node);
+        const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
+            if (c.chosenProtocol >= 0)
+                Choose(dialog->ChoiceProtocol, c.chosenProtocol);
+            Click(dialog->ButtonOK);
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], c.slaveCount) << int(c.recordProtocol);
+        // The arrays keep their bytes either way (the grid saves back what
+        // it loaded).
+        for (size_t i = NodeRecord::kSlaveId; i < NodeRecord::kPollTime; ++i)
+            EXPECT_EQ(node.bytes[i], before[i]) << int(c.recordProtocol) << " byte " << i;
+    }
+}
+
+TEST_F(NodeEditor, SlavesPageEditsReachTheRecord)
+{
+    NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_SLAVE, PORT_ASYNC_SERIAL), 1);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxGrid* grid = dialog->slavesPanel->GridSlaves;
+        grid->SetCellValue(0, 1, "42");
+        grid->SetCellValue(1, 1, "100");
+        grid->SetCellValue(2, 1, "8");
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 2);
+    EXPECT_EQ(node.bytes[NodeRecord::kSlaveId + 1], 42);
+    EXPECT_EQ(node.bytes[NodeRecord::kReadOffset + 1], 99);
+    EXPECT_EQ(node.bytes[NodeRecord::kReadSize + 1], 8);
+}
+
+TEST_F(NodeEditor, ControlsCarryTheirIdentifiersAsNames)
+{
+    EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
+    const std::pair<const char*, long> controls[] = {
+        {"ID_STATICTEXT1", EditNodeDialog::ID_STATICTEXT1},
+        {"ID_STATICTEXT2", EditNodeDialog::ID_STATICTEXT2},
+        {"ID_CHOICEPROTOCOL", EditNodeDialog::ID_CHOICEPROTOCOL},
+        {"ID_CHOICEPORT", EditNodeDialog::ID_CHOICEPORT},
+        {"ID_STATICTEXTWARNING", EditNodeDialog::ID_STATICTEXTWARNING},
+        {"ID_NOTEBOOK", EditNodeDialog::ID_NOTEBOOK},
+        {"ID_BUTTONOK", EditNodeDialog::ID_BUTTONOK},
+        {"ID_BUTTONCANCEL", EditNodeDialog::ID_BUTTONCANCEL},
+        {"ID_PANEL1", EditNodeDialog::ID_PANEL1},
+    };
+    long previous = 0;
+    for (const auto& control : controls) {
+        wxWindow* window = dialog.FindWindow(control.first);
+        ASSERT_NE(window, nullptr) << control.first;
+        EXPECT_EQ(window->GetId(), control.second) << control.first;
+        EXPECT_EQ(window->GetParent(), control.second == EditNodeDialog::ID_PANEL1 ? static_cast<wxWindow*>(&dialog)
+                                                                                  : dialog.Panel1)
+            << control.first;
+        EXPECT_GT(control.second, previous) << control.first;
+        previous = control.second;
+    }
+    // Neither button is the toolkit's OK or Cancel, so Escape finds none.
+    EXPECT_EQ(dialog.FindWindow(wxID_OK), nullptr);
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
+    EXPECT_EQ(dialog.GetTitle(), "Edit Node");
+    EXPECT_EQ(dialog.ButtonOK->GetLabel(), "OK");
+    EXPECT_EQ(dialog.ButtonCancel->GetLabel(), "Cancel");
+}
+
+// The hand-over: the slot changes only when the user accepts.
+class HandOver : public NodeEditor {
+protected:
+    void SetUp() override
+    {
+        NodeEditor::SetUp();
+        data.image.nodeCount = 2;
+        data.image.nodes[0] = WithSlaves(Node(PROTOCOL_CONTROL, PORT_TCP_SERVER), 3);
+        data.image.nodes[1] = WithSlaves(Node(PROTOCOL_UCE_MASTER, PORT_ASYNC_SERIAL), 2);
+        data.modified = false;
+    }
+
+    std::vector<uint8_t> Image() const
+    {
+        return std::vector<uint8_t>(data.image.Bytes(), data.image.Bytes() + ConfigImage::kSize);
+    }
+
+    ConfigData data;
+};
+
+TEST_F(HandOver, CancelAndTheCloseBoxLeaveSlotAndModifiedAlone)
+{
+    StandInEverywhere();
+    for (bool closeBox : {false, true}) {
+        for (bool wasModified : {false, true}) {
+            data.modified = wasModified;
+            const std::vector<uint8_t> before = Image();
+            bool ran = false;
+            WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
+                ran = true;
+                // Change everything the editor can change.
+                Choose(dialog->ChoiceProtocol, PROTOCOL_HOST_SLAVE - 1);
+                Choose(dialog->ChoicePort, PORT_MODEM - 1);
+                StandInValue(dialog->Notebook, 0)->ChangeValue("12345");
+                StandInValue(dialog->Notebook, 1)->ChangeValue("54321");
+                dialog->slavesPanel->GridSlaves->SetCellValue(0, 5, "77");
+                if (closeBox)
+                    dialog->Close();
+                else
+                    Click(dialog->ButtonCancel);
+            });
+            EXPECT_FALSE(data.EditNode(nullptr, 0, 0)) << closeBox;
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(Image(), before) << closeBox;
+            EXPECT_EQ(data.modified, wasModified) << closeBox;
+        }
+    }
+}
+
+TEST_F(HandOver, OkWithoutChangesRewritesTheSlotAndSetsModified)
+{
+    std::vector<uint8_t> expected = Image();
+    // The Control node leaves without slaves; the UCE Master keeps its own.
+    expected[5 + NodeRecord::kSlaveCount] = 0;
+    for (uint8_t index : {0, 1}) {
+        data.modified = false;
+        WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonOK); });
+        EXPECT_TRUE(data.EditNode(nullptr, index, static_cast<uint8_t>(9 * index))) << int(index);
+        EXPECT_TRUE(data.modified) << int(index);
+    }
+    EXPECT_EQ(Image(), expected);
+}
+
+TEST_F(HandOver, IndexWithoutANodeOpensNothing)
+{
+    const std::vector<uint8_t> before = Image();
+    for (uint8_t index : {2, 5, 6, 255}) {
+        // Cancels a dialog that opened all the same, so the test ends.
+        WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonCancel); });
+        EXPECT_FALSE(data.EditNode(nullptr, index, 0)) << int(index);
+        EXPECT_EQ(DropPendingModalSteps(), 1u) << "a dialog opened for node " << int(index);
+    }
+    // A node count beyond the six slots still opens no seventh.
+    data.image.nodeCount = 200;
+    WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonCancel); });
+    EXPECT_FALSE(data.EditNode(nullptr, 6, 0));
+    EXPECT_EQ(DropPendingModalSteps(), 1u);
+    data.image.nodeCount = 2;
+    EXPECT_FALSE(data.modified);
+    EXPECT_EQ(Image(), before);
+}

@@ -435,11 +435,14 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     macEditing = false;
 
     FitGridLabels(NodesGrid);
+    // One repaint for all 256 labels instead of one each.
+    GridMemory->BeginBatch();
     for (int row = 0; row < kDataMemorySize; ++row)
         GridMemory->SetRowLabelValue(row, wxString::Format(_("Byte %d (bits %d - %d)"), row + 1, 8 * row + 1,
                                                            8 * row + 8));
     // Only after the labels exist, so the label column fits the longest.
     FitGridLabels(GridMemory);
+    GridMemory->EndBatch();
 
     settingsStore = new wxConfig(_("Varnholt_Dorv_Config"), wxEmptyString, wxEmptyString, wxEmptyString,
                                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);

@@ -53,12 +53,14 @@ void ConfigFrame::RefreshDisplay()
 
     MemoryUsageTexts usage;
     BuildMemoryUsage(*configData, usage);
+    GridMemory->BeginBatch();
     GridMemory->ClearGrid();
     for (int byte = 0; byte < kDataMemorySize; ++byte) {
         GridMemory->SetCellValue(byte, 0, usage.read[byte]);
         GridMemory->SetCellValue(byte, 1, usage.write[byte]);
     }
     GridMemory->AutoSizeColumns();
+    GridMemory->EndBatch();
 }
 
 void ConfigFrame::ClearDisplay(uint8_t flags)

@@ -4,26 +4,16 @@
 #include "config/ConfigData.h"
 #include "config/ConfigFile.h"
 #include "config/TextForms.h"
+#include "support/probe_run.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -36,92 +26,18 @@ std::string MakeTempDir()
     return dir != nullptr ? dir : "";
 }
 
-std::string ReadAll(const std::string& path)
+ProbeRun RunCommand(const std::vector<std::string>& command, const std::string& workDir)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct ProgramRun {
-    bool ended = false;   // the program ended by itself after the report
-    int exitCode = -1;
-    std::map<std::string, std::string> shown;  // the probe's report
-    std::string errors;   // what the program wrote to its standard error
-};
-
-// Runs a command (argv[0] a full path) that starts the program, and waits
-// for the probe's report and for the program to end.
-ProgramRun RunCommand(std::vector<std::string> args, const std::string& workDir)
-{
-    const std::string report = workDir + "/report.txt";
-    const std::string errors = workDir + "/stderr.txt";
-    std::remove(report.c_str());
-
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        if (text.rfind("GTK_MODULES=", 0) != 0 && text.rfind("VHC_PROBE_", 0) != 0)
-            environment.push_back(text);
-    }
-    environment.push_back(std::string("GTK_MODULES=") + VHC_WINDOW_PROBE_PATH);
-    environment.push_back("VHC_PROBE_OUT=" + report);
-    environment.push_back("VHC_PROBE_FIELDS=ID_TEXTCTRL1,ID_TEXTCTRL4");
-    std::vector<char*> envp;
-    for (std::string& text : environment)
-        envp.push_back(&text[0]);
-    envp.push_back(nullptr);
-
-    std::vector<char*> argv;
-    for (std::string& text : args)
-        argv.push_back(&text[0]);
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    ProgramRun run;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return run;
-    }
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            run.ended = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (!run.ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    } else if (WIFEXITED(status)) {
-        run.exitCode = WEXITSTATUS(status);
-    }
-
-    std::istringstream lines(ReadAll(report));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            run.shown[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    run.errors = ReadAll(errors);
+    ProbeRun run = RunUnderProbe(command, VHC_WINDOW_PROBE_PATH, workDir, "ID_TEXTCTRL1,ID_TEXTCTRL4");
+    EXPECT_TRUE(run.started) << "cannot start " << command[0];
     return run;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workDir)
+ProbeRun RunProgram(const std::vector<std::string>& arguments, const std::string& workDir)
 {
-    std::vector<std::string> args = {VHC_PROGRAM_PATH};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    return RunCommand(args, workDir);
+    std::vector<std::string> command = {VHC_PROGRAM_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunCommand(command, workDir);
 }
 
 // A configuration file whose IP address and boot loader port differ from
@@ -157,7 +73,7 @@ protected:
     void TearDown() override { (void)std::system(("rm -rf '" + dir + "'").c_str()); }
 
     // What every run must show: it ended normally, with no box open.
-    static void ExpectCleanRun(const ProgramRun& run)
+    static void ExpectCleanRun(const ProbeRun& run)
     {
         EXPECT_TRUE(run.ended) << "the program did not end after its report";
         EXPECT_EQ(run.exitCode, 0);
@@ -171,7 +87,7 @@ protected:
 
 TEST_F(CommandLineTest, NoArgumentShowsTheDefaults)
 {
-    ProgramRun run = RunProgram({}, dir);
+    ProbeRun run = RunProgram({}, dir);
     ExpectCleanRun(run);
     EXPECT_EQ(run.shown["title"], kProductTitle);
     EXPECT_EQ(run.shown["status"], "");
@@ -181,7 +97,7 @@ TEST_F(CommandLineTest, NoArgumentShowsTheDefaults)
 
 TEST_F(CommandLineTest, AGoodFileIsShownWhenStartUpEnds)
 {
-    ProgramRun run = RunProgram({good}, dir);
+    ProbeRun run = RunProgram({good}, dir);
     ExpectCleanRun(run);
     EXPECT_EQ(run.shown["title"], kProductTitle + " - good.vhc");
     EXPECT_EQ(run.shown["status"], "Configuration read from file");
@@ -193,13 +109,13 @@ TEST_F(CommandLineTest, AMissingOrDamagedFileIsReportedInTheStatusBarOnly)
 {
     const std::string damaged = dir + "/damaged.vhc";
     {
-        std::string bytes = ReadAll(good);
+        std::string bytes = ReadWholeFile(good);
         bytes[100] = static_cast<char>(bytes[100] ^ 0x01);
         std::ofstream(damaged, std::ios::binary) << bytes;
     }
     for (const std::string& path : {dir + "/missing.vhc", damaged}) {
         SCOPED_TRACE(path);
-        ProgramRun run = RunProgram({path}, dir);
+        ProbeRun run = RunProgram({path}, dir);
         ExpectCleanRun(run);
         EXPECT_EQ(run.shown["title"], kProductTitle);
         EXPECT_EQ(run.shown["status"], "Failed to read configuration from file");
@@ -209,7 +125,7 @@ TEST_F(CommandLineTest, AMissingOrDamagedFileIsReportedInTheStatusBarOnly)
 
 TEST_F(CommandLineTest, TwoPathsAreReportedOnceAndTheFirstIsOpened)
 {
-    ProgramRun run = RunProgram({good, dir + "/second.vhc"}, dir);
+    ProbeRun run = RunProgram({good, dir + "/second.vhc"}, dir);
     ExpectCleanRun(run);
     EXPECT_EQ(Count(run.errors, "Usage"), 1u) << run.errors;
     EXPECT_EQ(run.shown["title"], kProductTitle + " - good.vhc");
@@ -223,7 +139,7 @@ TEST_F(CommandLineTest, AQuotedPathWithSpacesIsOneParameter)
     WriteGoodFile(spaced + "/my site.vhc");
     // Typed at a shell, which hands the program the quoted path as one
     // argument.
-    ProgramRun run = RunCommand({"/bin/sh", "-c", "exec \"$0\" '" + spaced + "/my site.vhc'", VHC_PROGRAM_PATH}, dir);
+    ProbeRun run = RunCommand({"/bin/sh", "-c", "exec \"$0\" '" + spaced + "/my site.vhc'", VHC_PROGRAM_PATH}, dir);
     ExpectCleanRun(run);
     EXPECT_EQ(Count(run.errors, "Usage"), 0u) << run.errors;
     EXPECT_EQ(run.shown["title"], kProductTitle + " - my site.vhc");

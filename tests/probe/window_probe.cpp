@@ -8,6 +8,8 @@
 // counted and the values of the text controls named in VHC_PROBE_FIELDS
 // (comma-separated window names) to the file named by VHC_PROBE_OUT, then
 // closes the frame the way logging off does, so the program ends normally.
+// The report also holds the moment (steady clock, nanoseconds) the main
+// loop first ran, for the start-up benchmark.
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -18,6 +20,7 @@
 #include <wx/timer.h>
 #include <wx/tokenzr.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,6 +44,7 @@ protected:
 };
 
 BoxCounter* boxes = nullptr;
+long long mainLoopReadyNs = 0;
 
 void WriteReport(const char* path, wxFrame* frame)
 {
@@ -50,7 +54,7 @@ void WriteReport(const char* path, wxFrame* frame)
         return;
     wxStatusBar* bar = frame->GetStatusBar();
     const wxString status = bar != nullptr ? bar->GetStatusText(0) : wxString("<no status bar>");
-    std::fprintf(out, "title=%s\nstatus=%s\nboxes=%d\nbox messages=%s\n",
+    std::fprintf(out, "ready_ns=%lld\ntitle=%s\nstatus=%s\nboxes=%d\nbox messages=%s\n", mainLoopReadyNs,
                  static_cast<const char*>(frame->GetTitle().utf8_str()),
                  static_cast<const char*>(status.utf8_str()), boxes->shown,
                  static_cast<const char*>(boxes->messages.utf8_str()));
@@ -89,5 +93,10 @@ extern "C" __attribute__((visibility("default"))) void gtk_module_init(int*, cha
     boxes = new BoxCounter();
     boxes->Register();
     // Queued now, handled once the main loop runs, that is after OnInit.
-    wxTheApp->CallAfter([] { (new ReportTimer())->StartOnce(500); });
+    wxTheApp->CallAfter([] {
+        mainLoopReadyNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+        (new ReportTimer())->StartOnce(500);
+    });
 }

@@ -3,15 +3,12 @@
 // beside the others.
 #include "config/ConfigData.h"
 #include "support/DeviceDouble.h"
-#include "support/ToolkitEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-const auto* const toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 TEST(SilentDevice, ReadResendsFiveTimesThenFailsWithoutStoring)
 {

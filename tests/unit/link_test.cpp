@@ -3,7 +3,6 @@
 #include "config/LinkFrame.h"
 #include "support/DeviceDouble.h"
 #include "support/TestImages.h"
-#include "support/ToolkitEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,6 @@
 #include <string>
 
 namespace {
-
-const auto* const toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 Bytes Concat(Bytes a, const Bytes& b)
 {

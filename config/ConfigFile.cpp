@@ -105,6 +105,10 @@ bool ConfigData::WriteToFile(const wxString& path)
     // Written beside the target and renamed over it only when complete, so
     // a failed save never destroys the file it was to replace.
     wxLogNull quiet;
+    // A directory of that name could never be replaced; refuse before a
+    // temporary file is made beside it.
+    if (wxFileName::DirExists(path))
+        return false;
     wxTempFile file;
     if (!file.Open(path))
         return false;

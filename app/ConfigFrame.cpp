@@ -175,6 +175,22 @@ constexpr int kFill = wxEXPAND;
 constexpr int kCentre = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
 constexpr int kLeft = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
 
+wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxString& text)
+{
+    return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+}
+
+wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text, const wxSize& size,
+                    long style = 0)
+{
+    return new wxTextCtrl(parent, id, text, wxDefaultPosition, size, style, wxDefaultValidator, name);
+}
+
+wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label)
+{
+    return new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+}
+
 wxSpinCtrl* NewSpin(wxWindow* parent, long id, const char* name, int minimum, int maximum, int value,
                     const wxSize& size)
 {
@@ -234,46 +250,36 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     wxFlexGridSizer* addressRow = new wxFlexGridSizer(1, 4, 0, 0);
     for (int column = 0; column < 4; ++column)
         addressRow->AddGrowableCol(column);
-    StaticText8 = new wxStaticText(Panel1, ID_STATICTEXT8, _("IP Address"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT8");
+    StaticText8 = NewLabel(Panel1, ID_STATICTEXT8, "ID_STATICTEXT8", _("IP Address"));
     addressRow->Add(StaticText8, 1, wxALL | kCentre, 5);
-    DeviceIpAddress = new wxTextCtrl(Panel1, ID_DEVICEIPADDRESS, _("192.168.1.1"), wxDefaultPosition,
-                                     wxSize(105, 25), 0, wxDefaultValidator, "ID_DEVICEIPADDRESS");
+    DeviceIpAddress = NewText(Panel1, ID_DEVICEIPADDRESS, "ID_DEVICEIPADDRESS", _("192.168.1.1"), wxSize(105, 25));
     addressRow->Add(DeviceIpAddress, 1, wxALL | kCentre, 5);
-    StaticText9 = new wxStaticText(Panel1, ID_STATICTEXT9, _("Port"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT9");
+    StaticText9 = NewLabel(Panel1, ID_STATICTEXT9, "ID_STATICTEXT9", _("Port"));
     addressRow->Add(StaticText9, 1, wxALL | kCentre, 5);
-    DevicePort = new wxTextCtrl(Panel1, ID_DEVICEPORT, _("23"), wxDefaultPosition, wxSize(48, 25), 0,
-                                wxDefaultValidator, "ID_DEVICEPORT");
+    DevicePort = NewText(Panel1, ID_DEVICEPORT, "ID_DEVICEPORT", _("23"), wxSize(48, 25));
     addressRow->Add(DevicePort, 1, wxALL | kCentre, 5);
     deviceRows->Add(addressRow, 1, kFill, 0);
 
     wxFlexGridSizer* commandRows = new wxFlexGridSizer(2, 3, 0, 0);
     for (int column = 0; column < 3; ++column)
         commandRows->AddGrowableCol(column);
-    Button3 = new wxButton(Panel1, ID_BUTTON3, _("Get ID"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           "ID_BUTTON3");
+    Button3 = NewButton(Panel1, ID_BUTTON3, "ID_BUTTON3", _("Get ID"));
     commandRows->Add(Button3, 1, wxALL | kCentre, 5);
-    Button1 = new wxButton(Panel1, ID_BUTTON1, _("Read"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           "ID_BUTTON1");
+    Button1 = NewButton(Panel1, ID_BUTTON1, "ID_BUTTON1", _("Read"));
     commandRows->Add(Button1, 1, wxALL | kCentre, 5);
-    Button2 = new wxButton(Panel1, ID_BUTTON2, _("Write"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           "ID_BUTTON2");
+    Button2 = NewButton(Panel1, ID_BUTTON2, "ID_BUTTON2", _("Write"));
     commandRows->Add(Button2, 1, wxALL | kCentre, 5);
-    StaticText11 = new wxStaticText(Panel1, ID_STATICTEXT11, _("Device ID"), wxDefaultPosition, wxDefaultSize, 0,
-                                    "ID_STATICTEXT11");
+    StaticText11 = NewLabel(Panel1, ID_STATICTEXT11, "ID_STATICTEXT11", _("Device ID"));
     // At the bottom of its cell, so the label stands just above the text.
     commandRows->Add(StaticText11, 1, wxALL | wxALIGN_LEFT | wxALIGN_BOTTOM, 5);
-    Button5 = new wxButton(Panel1, ID_BUTTON5, _("Set clock"), wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "ID_BUTTON5");
+    Button5 = NewButton(Panel1, ID_BUTTON5, "ID_BUTTON5", _("Set clock"));
     commandRows->Add(Button5, 1, wxALL | kCentre, 5);
-    Button4 = new wxButton(Panel1, ID_BUTTON4, _("Reboot"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           "ID_BUTTON4");
+    Button4 = NewButton(Panel1, ID_BUTTON4, "ID_BUTTON4", _("Reboot"));
     commandRows->Add(Button4, 1, wxALL | kCentre, 5);
     deviceRows->Add(commandRows, 1, kFill, 0);
 
-    DeviceIdText = new wxTextCtrl(Panel1, ID_DEVICEIDTEXT, wxEmptyString, wxDefaultPosition, wxSize(288, 45),
-                                  wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "ID_DEVICEIDTEXT");
+    DeviceIdText = NewText(Panel1, ID_DEVICEIDTEXT, "ID_DEVICEIDTEXT", wxEmptyString, wxSize(288, 45),
+                           wxTE_MULTILINE | wxTE_READONLY);
     DeviceIdText->Disable();
     deviceRows->Add(DeviceIdText, 1, wxALL | kFill, 5);
     // The box is horizontal, so only the vertical half of "centre" applies.
@@ -291,30 +297,24 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     generalRows->Add(CheckBox1, 1, wxALL | kCentre, 5);
     generalRows->Add(-1, -1, 1, wxALL | kCentre, 5);
     generalRows->Add(-1, -1, 1, wxALL | kCentre, 5);
-    StaticText7 = new wxStaticText(Panel1, ID_STATICTEXT7, _("Database data age"), wxDefaultPosition,
-                                   wxDefaultSize, 0, "ID_STATICTEXT7");
+    StaticText7 = NewLabel(Panel1, ID_STATICTEXT7, "ID_STATICTEXT7", _("Database data age"));
     generalRows->Add(StaticText7, 1, wxALL | kLeft, 5);
     SpinCtrlDataAge = NewSpin(Panel1, ID_SPINCTRLDATAAGE, "ID_SPINCTRLDATAAGE", 5, 256, 60, wxSize(63, 25));
     generalRows->Add(SpinCtrlDataAge, 1, wxALL | kLeft, 5);
-    StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, _("secs max"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT1");
+    StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("secs max"));
     generalRows->Add(StaticText1, 1, wxALL | kLeft, 5);
-    StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, _("SD card log level"), wxDefaultPosition,
-                                   wxDefaultSize, 0, "ID_STATICTEXT3");
+    StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("SD card log level"));
     generalRows->Add(StaticText3, 1, wxALL | kLeft, 5);
     SpinCtrlSdLogLevel = NewSpin(Panel1, ID_SPINCTRLSDLOGLEVEL, "ID_SPINCTRLSDLOGLEVEL", 0, 5, 2, wxSize(64, 25));
     generalRows->Add(SpinCtrlSdLogLevel, 1, wxALL | kLeft, 5);
-    TextCtrlLogText = new wxTextCtrl(Panel1, ID_TEXTCTRLLOGTEXT, _("normal"), wxDefaultPosition, wxSize(89, 25), 0,
-                                     wxDefaultValidator, "ID_TEXTCTRLLOGTEXT");
+    TextCtrlLogText = NewText(Panel1, ID_TEXTCTRLLOGTEXT, "ID_TEXTCTRLLOGTEXT", _("normal"), wxSize(89, 25));
     TextCtrlLogText->Disable();
     generalRows->Add(TextCtrlLogText, 1, wxALL | kCentre, 5);
-    StaticText12 = new wxStaticText(Panel1, ID_STATICTEXT12, _("SD card log age"), wxDefaultPosition, wxDefaultSize,
-                                    0, "ID_STATICTEXT12");
+    StaticText12 = NewLabel(Panel1, ID_STATICTEXT12, "ID_STATICTEXT12", _("SD card log age"));
     generalRows->Add(StaticText12, 1, wxALL | kLeft, 5);
     SpinCtrlLogAge = NewSpin(Panel1, ID_SPINCTRLLOGAGE, "ID_SPINCTRLLOGAGE", 0, 256, 30, wxSize(64, 25));
     generalRows->Add(SpinCtrlLogAge, 1, wxALL | kLeft, 5);
-    StaticText13 = new wxStaticText(Panel1, ID_STATICTEXT13, _("days max"), wxDefaultPosition, wxDefaultSize, 0,
-                                    "ID_STATICTEXT13");
+    StaticText13 = NewLabel(Panel1, ID_STATICTEXT13, "ID_STATICTEXT13", _("days max"));
     generalRows->Add(StaticText13, 1, wxALL | kLeft, 5);
     generalBox->Add(generalRows, 1, kFill, 0);
     leftColumn->Add(generalBox, 1, kFill, 0);
@@ -323,41 +323,40 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     wxFlexGridSizer* ipRows = new wxFlexGridSizer(5, 2, 0, 0);
     ipRows->AddGrowableCol(0);
     ipRows->AddGrowableCol(1);
-    StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, _("IP address"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT2");
-    ipRows->Add(StaticText2, 1, wxALL | kLeft, 5);
-    TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(139, 25), 0,
-                               wxDefaultValidator, "ID_TEXTCTRL1");
-    TextCtrl1->SetToolTip(_("IP address the device appears at in 'dotty' format, ie 192.168.1.1"));
-    ipRows->Add(TextCtrl1, 1, wxALL | kFill, 5);
-    StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, _("Subnet mask"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT4");
-    ipRows->Add(StaticText4, 1, wxALL | kLeft, 5);
-    TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL2");
-    TextCtrl2->SetToolTip(_("Subnet mask in 'dotty' format, ie 255.255.255.0"));
-    ipRows->Add(TextCtrl2, 1, wxALL | kFill, 5);
-    StaticText5 = new wxStaticText(Panel1, ID_STATICTEXT5, _("Gateway IP"), wxDefaultPosition, wxDefaultSize, 0,
-                                   "ID_STATICTEXT5");
-    ipRows->Add(StaticText5, 1, wxALL | kLeft, 5);
-    TextCtrl3 = new wxTextCtrl(Panel1, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL3");
-    TextCtrl3->SetToolTip(_("Gateway IP address 'dotty' format, ie 192.168.1.200"));
-    ipRows->Add(TextCtrl3, 1, wxALL | kFill, 5);
-    StaticText6 = new wxStaticText(Panel1, ID_STATICTEXT6, _("Boot loader port"), wxDefaultPosition, wxDefaultSize,
-                                   0, "ID_STATICTEXT6");
-    ipRows->Add(StaticText6, 1, wxALL | kLeft, 5);
-    TextCtrl4 = new wxTextCtrl(Panel1, ID_TEXTCTRL4, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL4");
-    TextCtrl4->SetToolTip(_("The UDP port used by the devices boot loader, ie 6003"));
-    ipRows->Add(TextCtrl4, 1, wxALL | kFill, 5);
-    StaticText10 = new wxStaticText(Panel1, ID_STATICTEXT10, _("MAC address"), wxDefaultPosition, wxDefaultSize, 0,
-                                    "ID_STATICTEXT10");
-    ipRows->Add(StaticText10, 1, wxALL | kLeft, 5);
-    TextCtrl6 = new wxTextCtrl(Panel1, ID_TEXTCTRL6, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_TEXTCTRL6");
+    // Each row: its label, then the text control that fills the rest.
+    const struct {
+        wxStaticText** label;
+        long labelId;
+        const char* labelName;
+        const char* labelText;
+        wxTextCtrl** text;
+        long textId;
+        const char* textName;
+        wxSize size;
+        const char* tip;
+    } ipFields[] = {
+        {&StaticText2, ID_STATICTEXT2, "ID_STATICTEXT2", wxTRANSLATE("IP address"), &TextCtrl1, ID_TEXTCTRL1,
+         "ID_TEXTCTRL1", wxSize(139, 25),
+         wxTRANSLATE("IP address the device appears at in 'dotty' format, ie 192.168.1.1")},
+        {&StaticText4, ID_STATICTEXT4, "ID_STATICTEXT4", wxTRANSLATE("Subnet mask"), &TextCtrl2, ID_TEXTCTRL2,
+         "ID_TEXTCTRL2", wxDefaultSize, wxTRANSLATE("Subnet mask in 'dotty' format, ie 255.255.255.0")},
+        {&StaticText5, ID_STATICTEXT5, "ID_STATICTEXT5", wxTRANSLATE("Gateway IP"), &TextCtrl3, ID_TEXTCTRL3,
+         "ID_TEXTCTRL3", wxDefaultSize, wxTRANSLATE("Gateway IP address 'dotty' format, ie 192.168.1.200")},
+        {&StaticText6, ID_STATICTEXT6, "ID_STATICTEXT6", wxTRANSLATE("Boot loader port"), &TextCtrl4, ID_TEXTCTRL4,
+         "ID_TEXTCTRL4", wxDefaultSize, wxTRANSLATE("The UDP port used by the devices boot loader, ie 6003")},
+        {&StaticText10, ID_STATICTEXT10, "ID_STATICTEXT10", wxTRANSLATE("MAC address"), &TextCtrl6, ID_TEXTCTRL6,
+         "ID_TEXTCTRL6", wxDefaultSize, nullptr},
+    };
+    for (const auto& field : ipFields) {
+        *field.label = NewLabel(Panel1, field.labelId, field.labelName, Translated(field.labelText));
+        ipRows->Add(*field.label, 1, wxALL | kLeft, 5);
+        *field.text = NewText(Panel1, field.textId, field.textName, wxEmptyString, field.size);
+        if (field.tip != nullptr)
+            (*field.text)->SetToolTip(Translated(field.tip));
+        ipRows->Add(*field.text, 1, wxALL | kFill, 5);
+    }
+    // Only the MAC-editing mode opens the MAC address to the user.
     TextCtrl6->Disable();
-    ipRows->Add(TextCtrl6, 1, wxALL | kFill, 5);
     ipBox->Add(ipRows, 1, kFill, 0);
     leftColumn->Add(ipBox, 1, kFill, 0);
     panelSizer->Add(leftColumn, 1, wxALL | kFill, 3);

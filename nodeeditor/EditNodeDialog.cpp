@@ -44,19 +44,11 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
     Create(parent, wxID_ANY, _("Edit Node"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "wxID_ANY");
     SetClientSize(wxSize(389, 367));
-    wxFlexGridSizer* dialogSizer = new wxFlexGridSizer(1, 1, 0, 0);
-    dialogSizer->AddGrowableCol(0);
-    dialogSizer->AddGrowableRow(0);
-    Panel1 = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    wxFlexGridSizer* innerSizer = new wxFlexGridSizer(1, 2, 0, 0);
-    innerSizer->AddGrowableCol(0);
-    innerSizer->AddGrowableRow(0);
-    wxFlexGridSizer* leftSizer = new wxFlexGridSizer(3, 1, 0, 0);
-    leftSizer->AddGrowableCol(0);
-    leftSizer->AddGrowableRow(2);
-    wxFlexGridSizer* choiceSizer = new wxFlexGridSizer(2, 2, 0, 0);
-    choiceSizer->AddGrowableCol(0);
-    choiceSizer->AddGrowableCol(1);
+    wxFlexGridSizer* dialogSizer = NewFlexGrid(1, 1, {0}, {0});
+    Panel1 = CreateInnerPanel(this, ID_PANEL1);
+    wxFlexGridSizer* innerSizer = NewFlexGrid(1, 2, {0}, {0});
+    wxFlexGridSizer* leftSizer = NewFlexGrid(3, 1, {0}, {2});
+    wxFlexGridSizer* choiceSizer = NewFlexGrid(2, 2, {0, 1}, {});
 
     StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, _("Protocol"), wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT1");
@@ -77,15 +69,13 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
                                          wxDefaultSize, 0, "ID_STATICTEXTWARNING");
     leftSizer->Add(StaticTextWarning, 1, wxALL | wxEXPAND, 5);
 
-    wxFlexGridSizer* notebookSizer = new wxFlexGridSizer(1, 1, 0, 0);
-    notebookSizer->AddGrowableCol(0);
-    notebookSizer->AddGrowableRow(0);
+    wxFlexGridSizer* notebookSizer = NewFlexGrid(1, 1, {0}, {0});
     Notebook = new wxNotebook(Panel1, ID_NOTEBOOK, wxDefaultPosition, wxSize(345, 375), 0, "ID_NOTEBOOK");
     notebookSizer->Add(Notebook, 1, wxALL | wxEXPAND, 5);
     leftSizer->Add(notebookSizer, 1, wxEXPAND, 0);
     innerSizer->Add(leftSizer, 1, wxEXPAND, 0);
 
-    wxFlexGridSizer* buttonSizer = new wxFlexGridSizer(5, 1, 0, 0);
+    wxFlexGridSizer* buttonSizer = NewFlexGrid(5, 1, {}, {});
     ButtonOK = new wxButton(Panel1, ID_BUTTONOK, _("OK"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                             "ID_BUTTONOK");
     buttonSizer->Add(ButtonOK, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -94,9 +84,7 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
     buttonSizer->Add(ButtonCancel, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     innerSizer->Add(buttonSizer, 1, wxALL, 5);
 
-    Panel1->SetSizer(innerSizer);
-    innerSizer->Fit(Panel1);
-    innerSizer->SetSizeHints(Panel1);
+    ApplySizer(Panel1, innerSizer);
     dialogSizer->Add(Panel1, 1, wxEXPAND, 0);
     SetSizer(dialogSizer);
     dialogSizer->SetSizeHints(this);

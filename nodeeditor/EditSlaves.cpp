@@ -16,13 +16,9 @@ wxEND_EVENT_TABLE()
 EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
 {
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameId);
-    wxFlexGridSizer* topSizer = new wxFlexGridSizer(1, 1, 0, 0);
-    topSizer->AddGrowableCol(0);
-    topSizer->AddGrowableRow(0);
+    wxFlexGridSizer* topSizer = NewFlexGrid(1, 1, {0}, {0});
     Panel1 = CreateInnerPanel(this, ID_PANEL1);
-    wxFlexGridSizer* innerSizer = new wxFlexGridSizer(1, 1, 0, 0);
-    innerSizer->AddGrowableCol(0);
-    innerSizer->AddGrowableRow(0);
+    wxFlexGridSizer* innerSizer = NewFlexGrid(1, 1, {0}, {0});
 
     GridSlaves = new wxGrid(Panel1, ID_GRIDSLAVES, wxDefaultPosition, wxSize(281, 152), 0, "ID_GRIDSLAVES");
     GridSlaves->CreateGrid(kSlaveRows, 1, wxGrid::wxGridSelectCells);

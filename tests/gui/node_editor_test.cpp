@@ -5,7 +5,8 @@
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/PanelTable.h"
 
-#include "support/ModalTesting.h"
+#include "frame_helpers.h"
+#include "modal_steps.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -122,7 +123,7 @@ class NodeEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FailTestOnWxAssert();
+        wxSetAssertHandler(frame_test::FailOnAssert);
         std::memcpy(savedProtocols, protocolPanelKinds, sizeof savedProtocols);
         std::memcpy(savedPorts, portPanelKinds, sizeof savedPorts);
     }
@@ -264,8 +265,8 @@ TEST_F(NodeEditor, OkIsRefusedWithABoxUntilThePairIsSupported)
     bool ended = false;
     const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
         EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), kWarning);
-        ShownBox box;
-        wxTEST_DIALOG(Click(dialog->ButtonOK), ExpectBox(wxID_OK, &box));
+        frame_test::ShownBox box;
+        wxTEST_DIALOG(Click(dialog->ButtonOK), frame_test::ExpectBox(&box, wxID_OK));
         EXPECT_EQ(box.count, 1);
         EXPECT_EQ(box.message, "Sorry, this protocol/port combination is not supported.");
         EXPECT_EQ(box.caption, "Varnholt Dorv Config");
@@ -383,6 +384,26 @@ TEST_F(NodeEditor, ChosenPagesAreSavedAfterCancelToo)
     EXPECT_EQ(node.Protocol(), PROTOCOL_HOST_SLAVE);
     EXPECT_EQ(node.Kind(), PORT_SPI);
     EXPECT_EQ(node.ProtocolParams(), 7);
+}
+
+TEST_F(NodeEditor, UnknownCodesOpenTheFirstPagesFromTheirOwnValues)
+{
+    StandInEverywhere();
+    for (uint8_t code : {0, 14, 255}) {
+        NodeRecord node = Node(code, static_cast<uint8_t>(code == 0 ? 0 : 9 + code % 7));
+        node.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((node.Kind() << 12) | 0xABC));
+        const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+            EXPECT_EQ(dialog->Notebook->GetPageText(0), "Control");
+            EXPECT_EQ(dialog->Notebook->GetPageText(1), "TCP Server");
+            EXPECT_EQ(StandInValue(dialog->Notebook, 0)->GetValue(), "start");
+            EXPECT_EQ(StandInValue(dialog->Notebook, 1)->GetValue(), "start");
+            Click(dialog->ButtonOK);
+        });
+        EXPECT_TRUE(accepted);
+        // What is written is the code of the pages shown.
+        EXPECT_EQ(node.Protocol(), PROTOCOL_CONTROL) << int(code);
+        EXPECT_EQ(node.PortWord(), 0x1ABC) << int(code);
+    }
 }
 
 TEST_F(NodeEditor, ItemsWithoutAPanelShowNoPage)

@@ -3,7 +3,7 @@
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/SlaveRules.h"
 
-#include "support/ModalTesting.h"
+#include "frame_helpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -264,7 +264,7 @@ class SlavePage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FailTestOnWxAssert();
+        wxSetAssertHandler(frame_test::FailOnAssert);
         frame = new wxFrame(nullptr, wxID_ANY, "slaves", wxDefaultPosition, wxSize(1400, 400));
         page = new EditSlaves(frame, -1, wxDefaultPosition, wxDefaultSize);
         frame->Show();

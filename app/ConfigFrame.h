@@ -123,6 +123,8 @@ public:
     wxConfigBase* settingsStore;
     ConfigData* configData;
     bool macEditing;
+    // True while a device command runs; a second one is refused meanwhile.
+    bool deviceBusy = false;
 
     // Seams for tests: the file selector and the key-state query.  They
     // default to the toolkit's own (wxFileSelector, wxGetKeyState).

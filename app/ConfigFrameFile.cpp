@@ -1,11 +1,142 @@
-// File commands.  (Not built yet: the commands do nothing.)
+// File commands: Open, Save, Save as, Close, Defaults, Quit, the window's
+// close request and the file named on the command line.
+#include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
+#include "config/ConfigData.h"
 
-void ConfigFrame::OpenFile(wxCommandEvent&) {}
-void ConfigFrame::SaveFile(wxCommandEvent&) {}
-void ConfigFrame::SaveFileAs(wxCommandEvent&) {}
-void ConfigFrame::CloseFile(wxCommandEvent&) {}
-void ConfigFrame::LoadDefaults(wxCommandEvent&) {}
-void ConfigFrame::QuitApplication(wxCommandEvent&) { Close(false); }
-void ConfigFrame::CloseWindow(wxCloseEvent&) { Destroy(); }
-void ConfigFrame::LoadFile(const wxString&) {}
+#include <wx/event.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
+
+namespace {
+
+wxString FileWildcard()
+{
+    return _("Varnholt files (*.vhc)|*.vhc|All files|*.*");
+}
+
+// Changes are offered for saving only when there is a file to save them
+// to; only Yes saves.
+void OfferToSaveChanges(ConfigFrame& frame)
+{
+    ConfigData& data = *frame.configData;
+    if (!data.hasFile || !data.modified)
+        return;
+    wxString path;
+    data.GetFilePath(path);
+    if (AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path))) {
+        wxCommandEvent save;
+        frame.SaveFile(save);
+    }
+}
+
+}  // namespace
+
+void ConfigFrame::OpenFile(wxCommandEvent&)
+{
+    OfferToSaveChanges(*this);
+    wxString directory;
+    configData->GetDirectory(directory);
+    const wxString path = chooseFile(_("Choose a file to open"), directory, wxString(), FileWildcard(),
+                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (path.empty()) {
+        UpdateTitle();
+        return;
+    }
+    wxString reason;
+    if (configData->ReadFromFile(path, reason)) {
+        RefreshDisplay();
+        SetStatusText(_("Configuration read from file"), 0);
+    } else {
+        SetStatusText(_("Failed to read configuration from file"), 0);
+        ShowErrorBox(_("Failed to read the configuration from the file.\r\n\r\n") + reason);
+    }
+    UpdateTitle();
+}
+
+void ConfigFrame::SaveFile(wxCommandEvent&)
+{
+    wxString path;
+    if (!configData->GetFilePath(path)) {
+        wxCommandEvent saveAs;
+        SaveFileAs(saveAs);
+        UpdateTitle();
+        return;
+    }
+    StoreGeneralSettings();
+    if (!ApplyIpSettings())
+        return;
+    if (configData->WriteToFile(path)) {
+        SetStatusText(_("Configuration saved to file"), 0);
+    } else {
+        // The file went away or became read-only: let the user choose
+        // another place rather than lose the changes.
+        wxCommandEvent saveAs;
+        SaveFileAs(saveAs);
+    }
+    UpdateTitle();
+}
+
+void ConfigFrame::SaveFileAs(wxCommandEvent&)
+{
+    wxString directory;
+    configData->GetDirectory(directory);
+    const wxString path = chooseFile(_("Choose a file to save as"), directory, "vhc", FileWildcard(),
+                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty()) {
+        UpdateTitle();
+        return;
+    }
+    StoreGeneralSettings();
+    if (!ApplyIpSettings())
+        return;
+    if (configData->WriteToFile(path)) {
+        SetStatusText(_("Configuration saved to file"), 0);
+    } else {
+        SetStatusText(_("Failed to save the configuration to file"), 0);
+        ShowErrorBox(_("Failed to save configuration to the file."));
+    }
+    UpdateTitle();
+}
+
+void ConfigFrame::CloseFile(wxCommandEvent&)
+{
+    OfferToSaveChanges(*this);
+    // Only the association ends: the image, the path and the directory
+    // stay, so the next selector opens where the user last was.
+    configData->hasFile = false;
+    UpdateTitle();
+}
+
+void ConfigFrame::LoadDefaults(wxCommandEvent&)
+{
+    configData->SetDefaults();
+    configData->SetDefaultEthernet();
+    RefreshDisplay();
+    SetStatusText(_("Configuration set to defaults"), 0);
+}
+
+void ConfigFrame::QuitApplication(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void ConfigFrame::CloseWindow(wxCloseEvent& event)
+{
+    if (event.CanVeto())
+        OfferToSaveChanges(*this);
+    // The close is never refused, whatever the answer or the save's outcome.
+    Destroy();
+}
+
+void ConfigFrame::LoadFile(const wxString& path)
+{
+    wxString reason;
+    if (configData->ReadFromFile(path, reason)) {
+        RefreshDisplay();
+        SetStatusText(_("Configuration read from file"), 0);
+    } else {
+        SetStatusText(_("Failed to read configuration from file"), 0);
+    }
+    UpdateTitle();
+}

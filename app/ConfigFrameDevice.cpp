@@ -29,20 +29,25 @@ wxString LockOutWarning()
 // events while it waits for the device, so a click or key press can reach
 // a device handler while another one is still talking to the device.
 // Every device handler claims the frame for its whole run; a handler that
-// finds it claimed does nothing at all.
+// finds it claimed does nothing at all.  A close request that came during
+// the run is carried out when the claim ends, once nothing on the stack
+// uses the window or its holder any more.
 class DeviceCommandClaim {
 public:
-    explicit DeviceCommandClaim(bool& busy)
-        : busy_(busy),
-          claimed_(!busy)
+    explicit DeviceCommandClaim(ConfigFrame& frame)
+        : frame_(frame),
+          claimed_(!frame.deviceBusy)
     {
         if (claimed_)
-            busy_ = true;
+            frame_.deviceBusy = true;
     }
     ~DeviceCommandClaim()
     {
-        if (claimed_)
-            busy_ = false;
+        if (!claimed_)
+            return;
+        frame_.deviceBusy = false;
+        if (frame_.closeAfterDeviceCommand)
+            frame_.Destroy();
     }
     DeviceCommandClaim(const DeviceCommandClaim&) = delete;
     DeviceCommandClaim& operator=(const DeviceCommandClaim&) = delete;
@@ -50,7 +55,7 @@ public:
     bool Claimed() const { return claimed_; }
 
 private:
-    bool& busy_;
+    ConfigFrame& frame_;
     const bool claimed_;
 };
 
@@ -83,7 +88,7 @@ wxString WriteProtectQuestion()
 
 void ConfigFrame::RequestDeviceId(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(deviceBusy);
+    DeviceCommandClaim claim(*this);
     if (!claim.Claimed())
         return;
     wxBusyCursor busyCursor;
@@ -102,7 +107,7 @@ void ConfigFrame::RequestDeviceId(wxCommandEvent&)
 
 void ConfigFrame::ReadDevice(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(deviceBusy);
+    DeviceCommandClaim claim(*this);
     if (!claim.Claimed())
         return;
     wxBusyCursor busyCursor;
@@ -121,7 +126,7 @@ void ConfigFrame::ReadDevice(wxCommandEvent&)
 
 void ConfigFrame::WriteDevice(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(deviceBusy);
+    DeviceCommandClaim claim(*this);
     if (!claim.Claimed())
         return;
 
@@ -154,7 +159,7 @@ void ConfigFrame::WriteDevice(wxCommandEvent&)
 
 void ConfigFrame::SetDeviceClock(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(deviceBusy);
+    DeviceCommandClaim claim(*this);
     if (!claim.Claimed())
         return;
     wxBusyCursor busyCursor;
@@ -169,7 +174,7 @@ void ConfigFrame::SetDeviceClock(wxCommandEvent&)
 
 void ConfigFrame::RebootDevice(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(deviceBusy);
+    DeviceCommandClaim claim(*this);
     if (!claim.Claimed())
         return;
     wxBusyCursor busyCursor;

@@ -123,9 +123,18 @@ void ConfigFrame::QuitApplication(wxCommandEvent&)
 
 void ConfigFrame::CloseWindow(wxCloseEvent& event)
 {
+    if (closeAfterDeviceCommand)
+        return;  // already asked, and the window goes soon
     if (event.CanVeto())
         OfferToSaveChanges(*this);
     // The close is never refused, whatever the answer or the save's outcome.
+    // While a device command waits, the toolkit would delete the window
+    // (and its holder, mid-command) at the next idle time, which comes
+    // inside that wait; the command's end destroys the window instead.
+    if (deviceBusy) {
+        closeAfterDeviceCommand = true;
+        return;
+    }
     Destroy();
 }
 

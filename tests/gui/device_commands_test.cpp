@@ -17,6 +17,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <cstring>
 #include <functional>
@@ -73,7 +74,8 @@ protected:
     }
     void TearDown() override
     {
-        frame->Destroy();
+        if (frame != nullptr)
+            frame->Destroy();
         wxTheApp->ProcessIdle();
     }
 
@@ -409,4 +411,49 @@ TEST_F(DeviceCommands, SecondCommandIsRefusedWhileTheFirstWaits)
     // Once the first has returned, the next command runs as usual.
     Press(ConfigFrame::ID_BUTTON3);
     EXPECT_EQ("ID retreived", Status());
+}
+
+// Closing the window during a command must not pull the window and its
+// holder away under the command: the toolkit's idle time, which deletes
+// closed windows, comes inside the link's wait.
+TEST_F(DeviceCommands, WindowClosedDuringACommandGoesWhenTheCommandHasReturned)
+{
+    device.SetImage(SiteImage());
+    device.Script("get config", DeviceReply().Pause(1200).Answer());
+    wxWeakRef<ConfigFrame> window(frame);
+
+    bool closeRequested = false;
+    bool goneDuringCommand = true;
+    bool scheduledAfterCommand = false;
+    wxString statusAfterCommand;
+    wxEventLoop loop;
+    wxTimer during;
+    during.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        closeRequested = true;
+        wxCommandEvent quit(wxEVT_MENU, ConfigFrame::ID_MENUITEMQUIT);
+        frame->GetEventHandler()->ProcessEvent(quit);
+    });
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    watchdog.StartOnce(30000);
+    wxTheApp->CallAfter([&] {
+        during.StartOnce(300);
+        Press(ConfigFrame::ID_BUTTON1);
+        goneDuringCommand = window.get() == nullptr;
+        if (!goneDuringCommand) {
+            statusAfterCommand = Status();
+            scheduledAfterCommand = wxTheApp->IsScheduledForDestruction(frame);
+        }
+        loop.Exit();
+    });
+    loop.Run();
+    wxTheApp->ProcessIdle();
+
+    ASSERT_TRUE(closeRequested);
+    EXPECT_FALSE(goneDuringCommand);
+    EXPECT_EQ("Configuration retreived", statusAfterCommand);
+    EXPECT_TRUE(scheduledAfterCommand) << "the close was carried out, not refused";
+    EXPECT_EQ(nullptr, window.get());
+    if (window.get() == nullptr)
+        frame = nullptr;
 }

@@ -157,32 +157,38 @@ void ConfigFrame::WriteDevice(wxCommandEvent&)
     }
 }
 
-void ConfigFrame::SetDeviceClock(wxCommandEvent&)
+namespace {
+
+// Set clock and Reboot: one command the device acknowledges, with no
+// status text while it runs.
+void RunAcknowledgedCommand(ConfigFrame& frame, bool (ConfigProtocol::*command)(const wxString&, unsigned short),
+                            const wxString& acknowledged, const wxString& failed, const wxString& failureBox)
 {
-    DeviceCommandClaim claim(*this);
+    DeviceCommandClaim claim(frame);
     if (!claim.Claimed())
         return;
     wxBusyCursor busyCursor;
-    const DeviceAddress device = ReadDeviceAddress(*this);
-    if (configData->SetTime(device.host, device.port)) {
-        SetStatusText(_("Set time command sent and acknowledged"), 0);
+    const DeviceAddress device = ReadDeviceAddress(frame);
+    if ((frame.configData->*command)(device.host, device.port)) {
+        frame.SetStatusText(acknowledged, 0);
     } else {
-        SetStatusText(_("Failed to send time set command"), 0);
-        ShowErrorBox(_("Failed to send time set command to device or get acknowledge from device."));
+        frame.SetStatusText(failed, 0);
+        ShowErrorBox(failureBox);
     }
+}
+
+}  // namespace
+
+void ConfigFrame::SetDeviceClock(wxCommandEvent&)
+{
+    RunAcknowledgedCommand(*this, &ConfigProtocol::SetTime, _("Set time command sent and acknowledged"),
+                           _("Failed to send time set command"),
+                           _("Failed to send time set command to device or get acknowledge from device."));
 }
 
 void ConfigFrame::RebootDevice(wxCommandEvent&)
 {
-    DeviceCommandClaim claim(*this);
-    if (!claim.Claimed())
-        return;
-    wxBusyCursor busyCursor;
-    const DeviceAddress device = ReadDeviceAddress(*this);
-    if (configData->Reboot(device.host, device.port)) {
-        SetStatusText(_("Reboot command sent and acknowledged"), 0);
-    } else {
-        SetStatusText(_("Failed to send reboot command"), 0);
-        ShowErrorBox(_("Failed to send reboot to device or get acknowledge from device."));
-    }
+    RunAcknowledgedCommand(*this, &ConfigProtocol::Reboot, _("Reboot command sent and acknowledged"),
+                           _("Failed to send reboot command"),
+                           _("Failed to send reboot to device or get acknowledge from device."));
 }

@@ -57,23 +57,20 @@ void ConfigFrame::OpenFile(wxCommandEvent&)
 void ConfigFrame::SaveFile(wxCommandEvent&)
 {
     wxString path;
-    if (!configData->GetFilePath(path)) {
-        wxCommandEvent saveAs;
-        SaveFileAs(saveAs);
-        UpdateTitle();
-        return;
-    }
-    StoreGeneralSettings();
-    if (!ApplyIpSettings())
-        return;
-    if (configData->WriteToFile(path)) {
-        SetStatusText(_("Configuration saved to file"), 0);
-    } else {
+    if (configData->GetFilePath(path)) {
+        StoreGeneralSettings();
+        if (!ApplyIpSettings())
+            return;
+        if (configData->WriteToFile(path)) {
+            SetStatusText(_("Configuration saved to file"), 0);
+            UpdateTitle();
+            return;
+        }
         // The file went away or became read-only: let the user choose
         // another place rather than lose the changes.
-        wxCommandEvent saveAs;
-        SaveFileAs(saveAs);
     }
+    wxCommandEvent saveAs;
+    SaveFileAs(saveAs);
     UpdateTitle();
 }
 

@@ -58,6 +58,25 @@ ConfigImage SiteImage()
     return data.image;
 }
 
+// Runs command as the event loop would run a click, with during run by a
+// timer after delayMilliseconds, while command waits for the device.
+void RunWithEventDuring(const std::function<void()>& command, int delayMilliseconds,
+                        const std::function<void()>& during)
+{
+    wxEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { during(); });
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+    watchdog.StartOnce(30000);
+    wxTheApp->CallAfter([&] {
+        timer.StartOnce(delayMilliseconds);
+        command();
+        loop.Exit();
+    });
+    loop.Run();
+}
+
 class DeviceCommands : public testing::Test {
 protected:
     void SetUp() override
@@ -376,9 +395,7 @@ TEST_F(DeviceCommands, SecondCommandIsRefusedWhileTheFirstWaits)
     bool attempted = false;
     int connectionsDuringWait = -1;
     wxString statusAfterRefusals;
-    wxEventLoop loop;
-    wxTimer during;
-    during.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    RunWithEventDuring([&] { Press(ConfigFrame::ID_BUTTON1); }, 400, [&] {
         attempted = true;
         for (const long id : buttons)
             Press(id);
@@ -389,15 +406,6 @@ TEST_F(DeviceCommands, SecondCommandIsRefusedWhileTheFirstWaits)
         connectionsDuringWait = device.Connections();
         statusAfterRefusals = Status();
     });
-    wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    watchdog.StartOnce(30000);
-    wxTheApp->CallAfter([&] {
-        during.StartOnce(400);
-        Press(ConfigFrame::ID_BUTTON1);
-        loop.Exit();
-    });
-    loop.Run();
 
     ASSERT_TRUE(attempted) << "the second commands came while the first one waited";
     EXPECT_EQ(1, connectionsDuringWait);
@@ -426,27 +434,21 @@ TEST_F(DeviceCommands, WindowClosedDuringACommandGoesWhenTheCommandHasReturned)
     bool goneDuringCommand = true;
     bool scheduledAfterCommand = false;
     wxString statusAfterCommand;
-    wxEventLoop loop;
-    wxTimer during;
-    during.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        closeRequested = true;
-        wxCommandEvent quit(wxEVT_MENU, ConfigFrame::ID_MENUITEMQUIT);
-        frame->GetEventHandler()->ProcessEvent(quit);
-    });
-    wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    watchdog.StartOnce(30000);
-    wxTheApp->CallAfter([&] {
-        during.StartOnce(300);
-        Press(ConfigFrame::ID_BUTTON1);
-        goneDuringCommand = window.get() == nullptr;
-        if (!goneDuringCommand) {
-            statusAfterCommand = Status();
-            scheduledAfterCommand = wxTheApp->IsScheduledForDestruction(frame);
-        }
-        loop.Exit();
-    });
-    loop.Run();
+    RunWithEventDuring(
+        [&] {
+            Press(ConfigFrame::ID_BUTTON1);
+            goneDuringCommand = window.get() == nullptr;
+            if (!goneDuringCommand) {
+                statusAfterCommand = Status();
+                scheduledAfterCommand = wxTheApp->IsScheduledForDestruction(frame);
+            }
+        },
+        300,
+        [&] {
+            closeRequested = true;
+            wxCommandEvent quit(wxEVT_MENU, ConfigFrame::ID_MENUITEMQUIT);
+            frame->GetEventHandler()->ProcessEvent(quit);
+        });
     wxTheApp->ProcessIdle();
 
     ASSERT_TRUE(closeRequested);

@@ -5,6 +5,7 @@
 #include "config/ConfigFile.h"
 #include "config/TextForms.h"
 #include "support/ModalBoxes.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -63,9 +65,9 @@ class FileCommands : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vhc-file-commands-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        scratch.reset(new ScratchDirectory("vhc-file-commands"));
+        ASSERT_TRUE(scratch->IsOk());
+        dir = scratch->Path();
         selectorCalls.clear();
         selectorAnswers.clear();
         onSelector = nullptr;
@@ -89,8 +91,7 @@ protected:
             frame->Destroy();
             wxTheApp->ProcessIdle();
         }
-        const std::string cleanup = "chmod -R u+w '" + dir + "' 2>/dev/null; rm -rf '" + dir + "'";
-        (void)std::system(cleanup.c_str());
+        scratch.reset();
     }
 
     wxString Path(const char* name) const { return wxString::FromUTF8(dir) + "/" + name; }
@@ -116,6 +117,7 @@ protected:
 
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
 
+    std::unique_ptr<ScratchDirectory> scratch;
     std::string dir;
     ConfigFrame* frame = nullptr;
     std::vector<SelectorCall> selectorCalls;

@@ -3,6 +3,7 @@
 #include "app/ConfigFrame.h"
 #include "app/ConfigFrameHelp.h"
 #include "support/ModalBoxes.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <sys/stat.h>
@@ -25,9 +27,9 @@ class HelpCommands : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/vhc-help-commands-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        scratch.reset(new ScratchDirectory("vhc-help-commands"));
+        ASSERT_TRUE(scratch->IsOk());
+        dir = scratch->Path();
         previousDirectory = wxGetCwd();
         frame = new ConfigFrame(nullptr);
         frame->Show();
@@ -37,11 +39,12 @@ protected:
         frame->Destroy();
         wxTheApp->ProcessIdle();
         wxSetWorkingDirectory(previousDirectory);
-        (void)std::system(("rm -rf '" + dir + "'").c_str());
+        scratch.reset();
     }
 
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
 
+    std::unique_ptr<ScratchDirectory> scratch;
     std::string dir;
     wxString previousDirectory;
     ConfigFrame* frame = nullptr;

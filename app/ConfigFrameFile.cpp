@@ -30,6 +30,19 @@ void OfferToSaveChanges(ConfigFrame& frame)
     }
 }
 
+// Open and the command line read a file the same way; only Open shows
+// the reason in a box.
+bool ReadFileIntoWindow(ConfigFrame& frame, const wxString& path, wxString& reason)
+{
+    if (frame.configData->ReadFromFile(path, reason)) {
+        frame.RefreshDisplay();
+        frame.SetStatusText(_("Configuration read from file"), 0);
+        return true;
+    }
+    frame.SetStatusText(_("Failed to read configuration from file"), 0);
+    return false;
+}
+
 }  // namespace
 
 void ConfigFrame::OpenFile(wxCommandEvent&)
@@ -44,13 +57,8 @@ void ConfigFrame::OpenFile(wxCommandEvent&)
         return;
     }
     wxString reason;
-    if (configData->ReadFromFile(path, reason)) {
-        RefreshDisplay();
-        SetStatusText(_("Configuration read from file"), 0);
-    } else {
-        SetStatusText(_("Failed to read configuration from file"), 0);
+    if (!ReadFileIntoWindow(*this, path, reason))
         ShowErrorBox(_("Failed to read the configuration from the file.\r\n\r\n") + reason);
-    }
     UpdateTitle();
 }
 
@@ -138,11 +146,6 @@ void ConfigFrame::CloseWindow(wxCloseEvent& event)
 void ConfigFrame::LoadFile(const wxString& path)
 {
     wxString reason;
-    if (configData->ReadFromFile(path, reason)) {
-        RefreshDisplay();
-        SetStatusText(_("Configuration read from file"), 0);
-    } else {
-        SetStatusText(_("Failed to read configuration from file"), 0);
-    }
+    ReadFileIntoWindow(*this, path, reason);  // the reason is not shown
     UpdateTitle();
 }

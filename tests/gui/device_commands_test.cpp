@@ -3,6 +3,7 @@
 // switch, and a second command refused while the first one waits.
 #include "app/ConfigFrame.h"
 #include "config/ConfigData.h"
+#include "frame_helpers.h"
 #include "config/TextForms.h"
 #include "support/DeviceDouble.h"
 #include "support/ModalBoxes.h"
@@ -77,25 +78,19 @@ void RunWithEventDuring(const std::function<void()>& command, int delayMilliseco
     loop.Run();
 }
 
-class DeviceCommands : public testing::Test {
+class DeviceCommands : public frame_test::FrameTest {
 protected:
     void SetUp() override
     {
+        FrameTest::SetUp();
         ASSERT_TRUE(device.IsListening());
-        frame = new ConfigFrame(nullptr);
-        frame->Show();
+        MakeFrame()->Show();
         frame->isKeyDown = [this](int key) {
             return (key == WXK_CONTROL && ctrlHeld) || (key == WXK_SHIFT && shiftHeld);
         };
         // Only ever the loopback device, before any command runs.
         frame->DeviceIpAddress->SetValue(device.Host());
         frame->DevicePort->SetValue(wxString::Format("%u", device.Port()));
-    }
-    void TearDown() override
-    {
-        if (frame != nullptr)
-            frame->Destroy();
-        wxTheApp->ProcessIdle();
     }
 
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
@@ -108,7 +103,6 @@ protected:
     }
 
     DeviceDouble device;
-    ConfigFrame* frame = nullptr;
     bool ctrlHeld = false;
     bool shiftHeld = false;
     NoUnexpectedBoxes noUnexpectedBoxes;

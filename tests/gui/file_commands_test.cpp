@@ -1,6 +1,7 @@
 // File commands of the main window: the save question, Open, Save, Save as,
 // Close, Defaults, the window's close request and the command-line file.
 #include "app/ConfigFrame.h"
+#include "frame_helpers.h"
 #include "config/ConfigData.h"
 #include "config/ConfigFile.h"
 #include "config/TextForms.h"
@@ -61,18 +62,27 @@ struct SelectorCall {
     int flags;
 };
 
-class FileCommands : public testing::Test {
+// Both selectors offer the configuration files first and all files second.
+void ExpectSelector(const SelectorCall& call, const char* caption, const char* extension, int flags)
+{
+    EXPECT_EQ(caption, call.caption);
+    EXPECT_EQ(wxString(kWildcard), call.wildcard);
+    EXPECT_EQ(extension, call.extension);
+    EXPECT_EQ(flags, call.flags);
+}
+
+class FileCommands : public frame_test::FrameTest {
 protected:
     void SetUp() override
     {
+        FrameTest::SetUp();
         scratch.reset(new ScratchDirectory("vhc-file-commands"));
         ASSERT_TRUE(scratch->IsOk());
         dir = scratch->Path();
         selectorCalls.clear();
         selectorAnswers.clear();
         onSelector = nullptr;
-        frame = new ConfigFrame(nullptr);
-        frame->Show();
+        MakeFrame()->Show();
         frame->chooseFile = [this](const wxString& caption, const wxString& directory, const wxString& extension,
                                    const wxString& wildcard, int flags) {
             selectorCalls.push_back({caption, directory, extension, wildcard, flags});
@@ -87,10 +97,7 @@ protected:
     }
     void TearDown() override
     {
-        if (frame != nullptr) {
-            frame->Destroy();
-            wxTheApp->ProcessIdle();
-        }
+        FrameTest::TearDown();
         scratch.reset();
     }
 
@@ -119,7 +126,6 @@ protected:
 
     std::unique_ptr<ScratchDirectory> scratch;
     std::string dir;
-    ConfigFrame* frame = nullptr;
     std::vector<SelectorCall> selectorCalls;
     std::deque<wxString> selectorAnswers;
     std::function<void()> onSelector;
@@ -214,16 +220,13 @@ TEST_F(FileCommands, OpenShowsTheChosenFile)
 {
     const wxString site = WriteSiteFile("site.vhc");
     selectorAnswers.push_back(site);
+    wxString startDirectory;
+    frame->configData->GetDirectory(startDirectory);
     wxCommandEvent event;
     frame->OpenFile(event);
 
     ASSERT_EQ(1u, selectorCalls.size());
-    EXPECT_EQ("Choose a file to open", selectorCalls[0].caption);
-    EXPECT_EQ(wxString(kWildcard), selectorCalls[0].wildcard);
-    EXPECT_EQ("", selectorCalls[0].extension);
-    EXPECT_EQ(wxFD_OPEN | wxFD_FILE_MUST_EXIST, selectorCalls[0].flags);
-    wxString startDirectory;
-    frame->configData->GetDirectory(startDirectory);
+    ExpectSelector(selectorCalls[0], "Choose a file to open", "", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     EXPECT_EQ(startDirectory, selectorCalls[0].directory);
 
     EXPECT_EQ("Configuration read from file", Status());
@@ -264,10 +267,7 @@ TEST_F(FileCommands, SaveWithoutFileGoesToSaveAsAndCancelWritesNothing)
     frame->SaveFile(event);
 
     ASSERT_EQ(1u, selectorCalls.size());
-    EXPECT_EQ("Choose a file to save as", selectorCalls[0].caption);
-    EXPECT_EQ(wxString(kWildcard), selectorCalls[0].wildcard);
-    EXPECT_EQ("vhc", selectorCalls[0].extension);
-    EXPECT_EQ(wxFD_SAVE | wxFD_OVERWRITE_PROMPT, selectorCalls[0].flags);
+    ExpectSelector(selectorCalls[0], "Choose a file to save as", "vhc", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_FALSE(frame->configData->hasFile);
     EXPECT_EQ(wxString(kTitle), frame->GetTitle());
     // Cancelled before anything was copied: the image is as it was.
@@ -311,7 +311,11 @@ TEST_F(FileCommands, SaveWithRefusedIpTextsWritesNothingButKeepsTheGeneralSettin
         frame->SetTitle("title before the save");
 
         wxCommandEvent event;
-        wxTEST_DIALOG(frame->SaveFile(event), ExpectError("The Ethernet configuration looks invalid"));
+        if (associated) {
+            wxTEST_DIALOG(frame->SaveFile(event), ExpectError("The Ethernet configuration looks invalid"));
+        } else {
+            wxTEST_DIALOG(frame->SaveFileAs(event), ExpectError("The Ethernet configuration looks invalid"));
+        }
 
         EXPECT_EQ(before, ReadBytes(site));
         EXPECT_FALSE(wxFileName::FileExists(Path("other.vhc")));

@@ -2,6 +2,7 @@
 // can fail to open, down to starting the desktop's own command for it.
 #include "app/ConfigFrame.h"
 #include "app/ConfigFrameHelp.h"
+#include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 #include "support/ScratchDirectory.h"
 
@@ -23,21 +24,20 @@
 
 namespace {
 
-class HelpCommands : public testing::Test {
+class HelpCommands : public frame_test::FrameTest {
 protected:
     void SetUp() override
     {
+        FrameTest::SetUp();
         scratch.reset(new ScratchDirectory("vhc-help-commands"));
         ASSERT_TRUE(scratch->IsOk());
         dir = scratch->Path();
         previousDirectory = wxGetCwd();
-        frame = new ConfigFrame(nullptr);
-        frame->Show();
+        MakeFrame()->Show();
     }
     void TearDown() override
     {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
+        FrameTest::TearDown();
         wxSetWorkingDirectory(previousDirectory);
         scratch.reset();
     }
@@ -47,7 +47,6 @@ protected:
     std::unique_ptr<ScratchDirectory> scratch;
     std::string dir;
     wxString previousDirectory;
-    ConfigFrame* frame = nullptr;
     NoUnexpectedBoxes noUnexpectedBoxes;
 };
 
@@ -109,7 +108,9 @@ TEST_F(HelpCommands, ManualIsOpenedWithTheDesktopCommandOrTheReasonIsShown)
         TearDown();
         SetUp();
         const std::string work = dir + "/work";
-        const std::string marker = dir + "/viewer-ran";
+        // The toolkit lowercases the command it reads from a desktop entry,
+        // so the command names its marker relative to the working directory.
+        const std::string marker = work + "/viewer-ran";
         ASSERT_EQ(0, mkdir(work.c_str(), 0700));
         ASSERT_EQ(0, mkdir((dir + "/elsewhere").c_str(), 0700));
         ASSERT_EQ(0, mkdir((dir + "/data").c_str(), 0700));
@@ -124,7 +125,7 @@ TEST_F(HelpCommands, ManualIsOpenedWithTheDesktopCommandOrTheReasonIsShown)
         if (c.setup == HARMLESS_COMMAND)
             MakeFile(dir + "/data/applications/vhc-test-viewer.desktop",
                      "[Desktop Entry]\nType=Application\nName=Test viewer\n"
-                     "Exec=touch " + marker + " %f\nMimeType=application/pdf;\n");
+                     "Exec=touch viewer-ran %f\nMimeType=application/pdf;\n");
         UseDesktopEntriesOf(dir + "/data", dir + "/no-system-data");
         if (c.setup == NO_FILE_TYPE)
             wxTheMimeTypesManager->ClearData();  // knows no file type at all

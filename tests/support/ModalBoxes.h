@@ -9,6 +9,8 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
+#include <ostream>
+
 class GtestModalHook : public wxTestingModalHook {
 public:
     GtestModalHook(const char* file = nullptr, int line = 0, const char* func = nullptr)
@@ -33,6 +35,12 @@ private:
     const char* file_;
     int line_;
 };
+
+// Texts in failure messages as text, not as arrays of characters.
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
 
 #undef wxTEST_DIALOG_HOOK_CLASS
 #define wxTEST_DIALOG_HOOK_CLASS GtestModalHook

@@ -16,18 +16,22 @@ wxString FileWildcard()
 }
 
 // Changes are offered for saving only when there is a file to save them
-// to; only Yes saves.
-void OfferToSaveChanges(ConfigFrame& frame)
+// to; only Yes saves.  False when the user answered Yes and the changes
+// are still not saved (the IP texts were refused, the file could not be
+// written, or Save as was cancelled): the command that asked must not go
+// on and throw them away.
+bool OfferToSaveChanges(ConfigFrame& frame)
 {
     ConfigData& data = *frame.configData;
     if (!data.hasFile || !data.modified)
-        return;
+        return true;
     wxString path;
     data.GetFilePath(path);
-    if (AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path))) {
-        wxCommandEvent save;
-        frame.SaveFile(save);
-    }
+    if (!AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path)))
+        return true;
+    wxCommandEvent save;
+    frame.SaveFile(save);
+    return !data.modified;
 }
 
 // Open and the command line read a file the same way; only Open shows
@@ -47,7 +51,8 @@ bool ReadFileIntoWindow(ConfigFrame& frame, const wxString& path, wxString& reas
 
 void ConfigFrame::OpenFile(wxCommandEvent&)
 {
-    OfferToSaveChanges(*this);
+    if (!OfferToSaveChanges(*this))
+        return;
     wxString directory;
     configData->GetDirectory(directory);
     const wxString path = chooseFile(_("Choose a file to open"), directory, wxString(), FileWildcard(),
@@ -106,6 +111,7 @@ void ConfigFrame::SaveFileAs(wxCommandEvent&)
 
 void ConfigFrame::CloseFile(wxCommandEvent&)
 {
+    // The image stays whatever the save's outcome, so nothing is lost here.
     OfferToSaveChanges(*this);
     // Only the association ends: the image, the path and the directory
     // stay, so the next selector opens where the user last was.
@@ -130,9 +136,12 @@ void ConfigFrame::CloseWindow(wxCloseEvent& event)
 {
     if (closeAfterDeviceCommand)
         return;  // already asked, and the window goes soon
-    if (event.CanVeto())
-        OfferToSaveChanges(*this);
-    // The close is never refused, whatever the answer or the save's outcome.
+    // A close that can be refused asks first; it is refused only when the
+    // user wanted the changes saved and they could not be.
+    if (event.CanVeto() && !OfferToSaveChanges(*this)) {
+        event.Veto();
+        return;
+    }
     // While a device command waits, the toolkit would delete the window
     // (and its holder, mid-command) at the next idle time, which comes
     // inside that wait; the command's end destroys the window instead.

@@ -208,11 +208,67 @@ TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAModifiedAssociatedFile)
             EXPECT_EQ(c.associated, frame->configData->hasFile);
         }
         if (c.command == QUIT || c.command == FORCED_CLOSE) {
-            // Whatever the answer, the window goes.
+            // Whatever the answer, once the changes are saved or given up.
             EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
             wxTheApp->ProcessIdle();
             frame = nullptr;
         }
+    }
+}
+
+// Yes means the user wants the changes kept: when the save does not
+// happen, Open does not replace them and the window does not close.
+TEST_F(FileCommands, ChangesStayWhenTheSaveTheUserAskedForFails)
+{
+    enum Command { OPEN, CLOSE_FILE, QUIT };
+    enum Failure { IP_REFUSED, SAVE_AS_CANCELLED };
+    const struct {
+        const char* name;
+        Command command;
+        Failure failure;
+    } cases[] = {
+        {"Open, IP texts refused", OPEN, IP_REFUSED},
+        {"Open, file gone and Save as cancelled", OPEN, SAVE_AS_CANCELLED},
+        {"Quit, IP texts refused", QUIT, IP_REFUSED},
+        {"Quit, file gone and Save as cancelled", QUIT, SAVE_AS_CANCELLED},
+        {"Close, IP texts refused", CLOSE_FILE, IP_REFUSED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(0, mkdir((dir + "/sub").c_str(), 0700));
+        const wxString site = WriteSiteFile("sub/site.vhc");
+        frame->LoadFile(site);
+        frame->configData->modified = true;
+        const std::vector<uint8_t> image = ImageBytes(frame->configData->image);
+        if (c.failure == IP_REFUSED)
+            frame->TextCtrl1->SetValue("1.2.3");
+        else
+            ASSERT_EQ(0, std::system(("rm -rf '" + dir + "/sub'").c_str()));
+
+        wxCommandEvent event;
+        const wxString question = "Do you want to save changes to \"" + site + "\"?";
+        auto run = [&] {
+            switch (c.command) {
+            case OPEN: frame->OpenFile(event); break;
+            case CLOSE_FILE: frame->CloseFile(event); break;
+            case QUIT: frame->QuitApplication(event); break;
+            }
+        };
+        if (c.failure == IP_REFUSED) {
+            wxTEST_DIALOG(run(), ExpectQuestion(question, wxID_YES),
+                          ExpectError("The Ethernet configuration looks invalid"));
+            EXPECT_TRUE(selectorCalls.empty()) << "no Open selector after the failed save";
+        } else {
+            wxTEST_DIALOG(run(), ExpectQuestion(question, wxID_YES));
+            ASSERT_EQ(1u, selectorCalls.size()) << "only the Save as selector";
+            EXPECT_EQ("Choose a file to save as", selectorCalls[0].caption);
+        }
+        EXPECT_TRUE(frame->configData->modified);
+        EXPECT_EQ(image, ImageBytes(frame->configData->image));
+        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame)) << "the window stays";
+        EXPECT_EQ(c.command != CLOSE_FILE, frame->configData->hasFile);
     }
 }
 

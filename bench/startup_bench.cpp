@@ -1,0 +1,83 @@
+// Start-up time of the program: from process start until its main window
+// has been shown and filled and the event loop runs, beside the same time
+// for a bare toolkit frame started the same way on the same display.
+// Reports only; the aim is a ratio under 1.5.
+#include "support/probe_run.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The comparison: one empty frame, shown, nothing else.
+class BareApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bare");
+        frame->Show();
+        SetTopWindow(frame);
+        return true;
+    }
+};
+
+// Milliseconds from process start to the first turn of the main loop.
+double StartUpMs(const std::vector<std::string>& command, const std::string& workDir)
+{
+    const ProbeRun run = RunUnderProbe(command, VHC_WINDOW_PROBE_PATH, workDir, "");
+    const auto ready = run.shown.find("ready_ns");
+    if (!run.started || !run.ended || ready == run.shown.end()) {
+        std::fprintf(stderr, "run of %s gave no report\n", command[0].c_str());
+        std::exit(1);
+    }
+    const long long started =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(run.startedAt.time_since_epoch()).count();
+    return (std::atoll(ready->second.c_str()) - started) / 1e6;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BareApp);
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
+        return wxEntry(argc, argv);
+
+    char pattern[] = "/tmp/vhc-startup-bench-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (dir == nullptr)
+        return 1;
+    // The program keeps its window position under HOME; keep it out of the
+    // user's own settings.
+    setenv("HOME", dir, 1);
+    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
+
+    const std::string self = argv[0][0] == '/' ? argv[0] : std::string(getenv("PWD")) + "/" + argv[0];
+    const int rounds = 15;
+    std::vector<double> program, bare;
+    for (int i = 0; i < rounds; ++i) {
+        bare.push_back(StartUpMs({self, "--bare"}, dir));
+        program.push_back(StartUpMs({VHC_PROGRAM_PATH}, dir));
+    }
+    const double programMs = Median(program), bareMs = Median(bare);
+    std::printf("start-up to the shown and filled main window, median of %d runs:\n", rounds);
+    std::printf("  main window: %8.1f ms\n", programMs);
+    std::printf("  bare frame:  %8.1f ms\n", bareMs);
+    std::printf("  ratio:       %8.2f (aim: under 1.50)\n", programMs / bareMs);
+    (void)std::system((std::string("rm -rf '") + dir + "'").c_str());
+    return 0;
+}

@@ -1,0 +1,123 @@
+// Shared pieces of the main-window tests: a settings store wiped before
+// each test, assertion failures turned into test failures (a toolkit
+// assertion would otherwise open a box and hang the run), and lookups of
+// the frame's controls by window name.
+#ifndef VHC_TESTS_GUI_FRAME_HELPERS_H
+#define VHC_TESTS_GUI_FRAME_HELPERS_H
+
+#include "app/ConfigFrame.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/debug.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <string>
+
+namespace frame_test {
+
+inline void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg)
+{
+    ADD_FAILURE() << "toolkit assertion at " << file.ToStdString() << ":" << line << " in "
+                  << func.ToStdString() << ": " << cond.ToStdString() << " " << msg.ToStdString();
+}
+
+// The store the frame opens, under the same application name.
+inline std::unique_ptr<wxConfig> OpenStore()
+{
+    return std::unique_ptr<wxConfig>(new wxConfig("Varnholt_Dorv_Config", wxEmptyString, wxEmptyString,
+                                                  wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+}
+
+inline void WipeStore()
+{
+    std::unique_ptr<wxConfig> store = OpenStore();
+    store->DeleteAll();
+}
+
+// Lets the toolkit deliver pending events, size changes and deletions.
+inline void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// Closes the frame the way the user does, so the destructor runs.
+inline void CloseFrame(ConfigFrame* frame)
+{
+    frame->Close(true);
+    Settle();
+}
+
+template <class T>
+T* Find(ConfigFrame* frame, const char* name)
+{
+    wxWindow* window = wxWindow::FindWindowByName(name, frame);
+    EXPECT_NE(window, nullptr) << name;
+    T* typed = dynamic_cast<T*>(window);
+    EXPECT_NE(typed, nullptr) << name << " is not of the expected kind";
+    return typed;
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wxSetAssertHandler(FailOnAssert);
+        WipeStore();
+    }
+
+    void TearDown() override
+    {
+        if (frame != nullptr)
+            CloseFrame(frame);
+        frame = nullptr;
+        WipeStore();
+    }
+
+    ConfigFrame* MakeFrame()
+    {
+        frame = new ConfigFrame(nullptr);
+        return frame;
+    }
+
+    ConfigFrame* frame = nullptr;
+};
+
+// What an error box showed; the expectation below fills it.
+struct ShownBox {
+    int count = 0;
+    wxString message;
+    wxString caption;
+    long style = 0;
+};
+
+class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
+public:
+    ExpectBox(ShownBox* shown, int answer) : shown_(shown), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        ++shown_->count;
+        shown_->message = dialog->GetMessage();
+        shown_->caption = dialog->GetTitle();
+        shown_->style = dialog->GetMessageDialogStyle();
+        return answer_;
+    }
+
+private:
+    ShownBox* shown_;
+    int answer_;
+};
+
+}  // namespace frame_test
+
+#endif

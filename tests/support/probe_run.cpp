@@ -1,0 +1,88 @@
+#include "probe_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::string& probePath,
+                       const std::string& workDir, const std::string& fields, int timeoutSeconds)
+{
+    const std::string report = workDir + "/probe-report.txt";
+    const std::string errors = workDir + "/probe-stderr.txt";
+    std::remove(report.c_str());
+
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (text.rfind("GTK_MODULES=", 0) != 0 && text.rfind("VHC_PROBE_", 0) != 0)
+            environment.push_back(text);
+    }
+    environment.push_back("GTK_MODULES=" + probePath);
+    environment.push_back("VHC_PROBE_OUT=" + report);
+    environment.push_back("VHC_PROBE_FIELDS=" + fields);
+    std::vector<char*> envp;
+    for (std::string& text : environment)
+        envp.push_back(&text[0]);
+    envp.push_back(nullptr);
+
+    std::vector<std::string> args = command;
+    std::vector<char*> argv;
+    for (std::string& text : args)
+        argv.push_back(&text[0]);
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ProbeRun run;
+    pid_t pid = 0;
+    run.startedAt = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    run.started = true;
+
+    const auto deadline = run.startedAt + std::chrono::seconds(timeoutSeconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            run.ended = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!run.ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    } else if (WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+
+    std::istringstream lines(ReadWholeFile(report));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            run.shown[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    run.errors = ReadWholeFile(errors);
+    return run;
+}

@@ -3,7 +3,8 @@
 // and the one reply window that all connected hosts share.
 #include "app/FindDevices.h"
 
-#include "support/LoopbackHost.h"
+#include "support/DeviceDouble.h"
+#include "support/PrivateNetwork.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -39,17 +40,16 @@ int main(int argc, char** argv)
     if (!EnterPrivateNetwork())
         std::fprintf(stderr, "note: no network namespace of its own; scanning the current one\n");
 
-    std::vector<std::unique_ptr<LoopbackHost>> hosts;
-    HostBehaviour device;
-    device.answer = "Varnholt Dorv V1.00\r\n";
-    hosts.emplace_back(new LoopbackHost("127.0.0.20", FindDevices::kProbePort, device));
-    hosts.emplace_back(new LoopbackHost("127.0.0.21", FindDevices::kProbePort, device));
-    for (int i = 0; i < kSilentHosts; ++i)
-        hosts.emplace_back(
-            new LoopbackHost("127.0.0." + std::to_string(100 + i), FindDevices::kProbePort, HostBehaviour()));
+    std::vector<std::unique_ptr<DeviceDouble>> hosts;
+    hosts.emplace_back(new DeviceDouble("127.0.0.20", FindDevices::kProbePort));
+    hosts.emplace_back(new DeviceDouble("127.0.0.21", FindDevices::kProbePort));
+    for (int i = 0; i < kSilentHosts; ++i) {
+        hosts.emplace_back(new DeviceDouble("127.0.0." + std::to_string(100 + i), FindDevices::kProbePort));
+        hosts.back()->Script("id", DeviceReply());
+    }
     for (const auto& host : hosts) {
         if (!host->IsListening()) {
-            std::fprintf(stderr, "cannot listen on %s:%u\n", host->Address().c_str(), FindDevices::kProbePort);
+            std::fprintf(stderr, "cannot listen on port %u of 127.0.0.x\n", FindDevices::kProbePort);
             return 2;
         }
     }

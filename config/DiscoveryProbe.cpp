@@ -1,9 +1,9 @@
 #include "config/DiscoveryProbe.h"
 
+#include "config/LinkFrame.h"
 #include "config/NumberScan.h"
 
 #include <wx/intl.h>
-#include <wx/strconv.h>
 
 #include <cstdint>
 #include <cstring>
@@ -26,18 +26,14 @@ bool ReadSubnetText(const wxString& text, int32_t numbers[4])
 bool AcceptProbeReply(const char* reply, size_t count, wxString& identity)
 {
     identity.clear();
-    const size_t prefixLength = sizeof(kDeviceIdentityPrefix) - 1;
-    if (count < prefixLength || std::memcmp(reply, kDeviceIdentityPrefix, prefixLength) != 0)
+    const size_t prefixLength = sizeof(kIdentityPrefix) - 1;
+    if (count < prefixLength || std::memcmp(reply, kIdentityPrefix, prefixLength) != 0)
         return false;
 
     size_t length = 0;
     while (length < count && reply[length] != '\0' && reply[length] != '\r')
         ++length;
-    identity = wxString(reply, wxConvLibc, length);
-    // A byte the platform's encoding cannot convert would empty the whole
-    // text; show every byte as itself instead of listing a blank identity.
-    if (identity.empty())
-        identity = wxString(reply, wxConvISO8859_1, length);
+    identity = DeviceText(reply, length);
     return true;
 }
 

@@ -18,9 +18,6 @@ constexpr int kLastScanHost = 254;
 constexpr char kProbeRequest[] = "id\r\n";
 constexpr size_t kProbeRequestLength = sizeof(kProbeRequest) - 1;
 
-// Every device's answer to the identity request begins with this.
-constexpr char kDeviceIdentityPrefix[] = "Varnholt Dorv";
-
 // Room for one reply: at most kProbeReplyLimit bytes are read, then a NUL.
 constexpr size_t kProbeReplyBufferSize = 100;
 constexpr size_t kProbeReplyLimit = kProbeReplyBufferSize - 1;
@@ -33,7 +30,7 @@ constexpr size_t kProbeReplyLimit = kProbeReplyBufferSize - 1;
 bool ReadSubnetText(const wxString& text, int32_t numbers[4]);
 
 // A reply of count bytes is a device's when it begins with the identity
-// prefix.  Then identity becomes the reply as text, up to its first NUL
+// text the device link expects (kIdentityPrefix).  Then identity becomes the reply as text, up to its first NUL
 // byte and before its first carriage return; otherwise it is emptied.
 bool AcceptProbeReply(const char* reply, size_t count, wxString& identity);
 

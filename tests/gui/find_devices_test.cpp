@@ -4,14 +4,16 @@
 #include "app/ConfigFrame.h"
 #include "app/FindDevices.h"
 
+#include "support/DeviceDouble.h"
 #include "support/GuiScript.h"
-#include "support/LoopbackHost.h"
+#include "support/PrivateNetwork.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,54 +76,79 @@ wxString RunScans(FindDevices& dialog, const std::vector<wxString>& texts)
     return LogOf(dialog);
 }
 
-HostBehaviour Device(const std::string& answer, int delayMs = 0)
+// How one host of the scanned subnet treats the probe.
+using HostSetup = std::function<void(DeviceDouble&)>;
+
+HostSetup Identity(const std::string& line)
 {
-    HostBehaviour behaviour;
-    behaviour.answer = answer;
-    behaviour.answerDelayMs = delayMs;
-    return behaviour;
+    return [line](DeviceDouble& host) { host.SetIdentity(line); };
 }
+
+HostSetup Answers(const DeviceReply& reply)
+{
+    return [reply](DeviceDouble& host) { host.Script("id", reply); };
+}
+
+HostSetup Silent()
+{
+    return Answers(DeviceReply());
+}
+
+// A host of the subnet, on the port every host is probed at.
+std::unique_ptr<DeviceDouble> Host(const char* address, const HostSetup& setup)
+{
+    std::unique_ptr<DeviceDouble> host(new DeviceDouble(address, kPort));
+    setup(*host);
+    return host;
+}
+
+const std::vector<Bytes> kOneProbe = {BytesOf("id\r\n")};
 
 }  // namespace
 
 TEST(FindDevices, ListsOnlyHostsThatAnswerAsADeviceInHostOrder)
 {
-    HostBehaviour telnet;
-    telnet.greeting = "\xff\xfd\x18\xff\xfd\x20" "Debian GNU/Linux 12\r\nlogin: ";
-    telnet.answer = "\r\nLogin incorrect\r\nlogin: ";
-    HostBehaviour greeter = Device("Varnholt Dorv V1.00\r\n");
-    greeter.greeting = "Hello\r\n";
-    HostBehaviour hangUp;
-    hangUp.hangUp = true;
-
+    auto telnet = [](DeviceDouble& host) {
+        host.SetGreeting(BytesOf("\xff\xfd\x18\xff\xfd\x20" "Debian GNU/Linux 12\r\nlogin: "));
+        host.Script("id", DeviceReply().Send("\r\nLogin incorrect\r\nlogin: "));
+    };
+    auto late = [](DeviceDouble& host) {
+        host.SetIdentity("Varnholt Dorv late");
+        host.Script("id", DeviceReply().Pause(400).Answer());
+    };
+    auto greeter = [](DeviceDouble& host) {
+        host.SetGreeting(BytesOf("Hello\r\n"));
+        host.SetIdentity("Varnholt Dorv V1.00");
+    };
     struct HostCase {
         const char* what;
         const char* address;
-        HostBehaviour behaviour;
+        HostSetup setup;
         const char* listedAs;  // nullptr: not listed
     };
     const HostCase cases[] = {
-        {"first host", "127.0.0.1", Device("Varnholt Dorv first\r\n"), "Varnholt Dorv first"},
-        {"device", "127.0.0.20", Device("Varnholt Dorv V2.01 build 7\r\n"), "Varnholt Dorv V2.01 build 7"},
+        {"first host", "127.0.0.1", Identity("Varnholt Dorv first"), "Varnholt Dorv first"},
+        {"device", "127.0.0.20", Identity("Varnholt Dorv V2.01 build 7"), "Varnholt Dorv V2.01 build 7"},
         {"telnet banner", "127.0.0.21", telnet, nullptr},
-        {"silent listener", "127.0.0.22", HostBehaviour(), nullptr},
+        {"silent listener", "127.0.0.22", Silent(), nullptr},
         {"greeting discarded before the probe", "127.0.0.23", greeter, "Varnholt Dorv V1.00"},
-        {"answers last, listed before .31", "127.0.0.25", Device("Varnholt Dorv late\r\n", 400),
-         "Varnholt Dorv late"},
-        {"answers first", "127.0.0.31", Device("Varnholt Dorv early\r\n"), "Varnholt Dorv early"},
-        {"identity in other case", "127.0.0.33", Device("varnholt dorv V1\r\n"), nullptr},
-        {"shorter than the identity", "127.0.0.34", Device("Varnholt Dor\r\n"), nullptr},
-        {"no carriage return", "127.0.0.35", Device("Varnholt Dorv no end"), "Varnholt Dorv no end"},
-        {"cut at the first carriage return", "127.0.0.36", Device("Varnholt Dorv A\rB\r\n"), "Varnholt Dorv A"},
-        {"hangs up", "127.0.0.37", hangUp, nullptr},
-        {"identity alone", "127.0.0.200", Device("Varnholt Dorv\r\n"), "Varnholt Dorv"},
-        {"last host", "127.0.0.254", Device("Varnholt Dorv last\r\n"), "Varnholt Dorv last"},
-        {"broadcast address, not a host", "127.0.0.255", Device("Varnholt Dorv none\r\n"), nullptr},
+        {"answers last, listed before .31", "127.0.0.25", late, "Varnholt Dorv late"},
+        {"answers first", "127.0.0.31", Identity("Varnholt Dorv early"), "Varnholt Dorv early"},
+        {"identity in other case", "127.0.0.33", Identity("varnholt dorv V1"), nullptr},
+        {"shorter than the identity", "127.0.0.34", Identity("Varnholt Dor"), nullptr},
+        {"no carriage return", "127.0.0.35", Answers(DeviceReply().Send("Varnholt Dorv no end")),
+         "Varnholt Dorv no end"},
+        {"cut at the first carriage return", "127.0.0.36", Answers(DeviceReply().Send("Varnholt Dorv A\rB\r\n")),
+         "Varnholt Dorv A"},
+        {"hangs up", "127.0.0.37", Answers(DeviceReply().Close()), nullptr},
+        {"identity alone", "127.0.0.200", Identity("Varnholt Dorv"), "Varnholt Dorv"},
+        {"last host", "127.0.0.254", Identity("Varnholt Dorv last"), "Varnholt Dorv last"},
+        {"broadcast address, not a host", "127.0.0.255", Identity("Varnholt Dorv none"), nullptr},
     };
-    std::vector<std::unique_ptr<LoopbackHost>> hosts;
+    std::vector<std::unique_ptr<DeviceDouble>> hosts;
     wxString expected = Started("127.0.0");
     for (const HostCase& host : cases) {
-        hosts.emplace_back(new LoopbackHost(host.address, kPort, host.behaviour));
+        hosts.push_back(Host(host.address, host.setup));
         ASSERT_TRUE(hosts.back()->IsListening()) << host.address;
         if (host.listedAs != nullptr)
             expected += wxString::Format("%s - %s\n", host.address, host.listedAs);
@@ -133,16 +160,15 @@ TEST(FindDevices, ListsOnlyHostsThatAnswerAsADeviceInHostOrder)
 
     for (size_t i = 0; i < hosts.size(); ++i) {
         const bool inRange = std::string(cases[i].address) != "127.0.0.255";
-        EXPECT_EQ(hosts[i]->Connections(), inRange ? 1 : 0) << cases[i].what;
-        // The probe goes out raw, once, whatever the host sent first.
-        EXPECT_EQ(hosts[i]->Received(), inRange ? "id\r\n" : "") << cases[i].what;
+        // One connection, and the probe raw and once, whatever the host sent first.
+        EXPECT_EQ(hosts[i]->Streams(), inRange ? kOneProbe : std::vector<Bytes>()) << cases[i].what;
     }
 }
 
 TEST(FindDevices, RefusesTextsThatAreNotThreeNumbers)
 {
-    LoopbackHost named("127.0.0.5", kPort, Device("Varnholt Dorv V1\r\n"));
-    ASSERT_TRUE(named.IsListening());
+    std::unique_ptr<DeviceDouble> named = Host("127.0.0.5", Identity("Varnholt Dorv V1"));
+    ASSERT_TRUE(named->IsListening());
     const std::vector<wxString> texts = {"192.168", "127.0.0.5", "", "127.0.0.5.", "127..0", "x127.0.0", "127"};
 
     FindDevices dialog(nullptr);
@@ -150,39 +176,39 @@ TEST(FindDevices, RefusesTextsThatAreNotThreeNumbers)
     for (size_t i = 0; i < texts.size(); ++i)
         expected += kRefused;
     EXPECT_EQ(RunScans(dialog, texts), expected);
-    EXPECT_EQ(named.Connections(), 0);
+    EXPECT_EQ(named->Connections(), 0);
 }
 
 TEST(FindDevices, EachScanAppendsItsOwnBlockToTheLog)
 {
-    LoopbackHost device("127.0.0.20", kPort, Device("Varnholt Dorv V3\r\n"));
-    ASSERT_TRUE(device.IsListening());
+    std::unique_ptr<DeviceDouble> device = Host("127.0.0.20", Identity("Varnholt Dorv V3"));
+    ASSERT_TRUE(device->IsListening());
     const wxString block = Started("127.0.0") + "127.0.0.20 - Varnholt Dorv V3\n" + kDone;
 
     FindDevices dialog(nullptr);
     // Without the trailing dot, after a refused text, with white space.
     EXPECT_EQ(RunScans(dialog, {"127.0.0", "192.168", " 127.0.0."}), block + kRefused + block);
-    EXPECT_EQ(device.Connections(), 2);
+    EXPECT_EQ(device->Connections(), 2);
 }
 
 TEST(FindDevices, SubnetNumberOutOfRangeReachesNoHost)
 {
     // The socket layer would take an address it cannot read as this
     // machine, where these listen.
-    LoopbackHost first("127.0.0.1", kPort, Device("Varnholt Dorv V1\r\n"));
-    LoopbackHost other("127.0.0.9", kPort, Device("Varnholt Dorv V1\r\n"));
-    ASSERT_TRUE(first.IsListening() && other.IsListening());
+    std::unique_ptr<DeviceDouble> first = Host("127.0.0.1", Identity("Varnholt Dorv V1"));
+    std::unique_ptr<DeviceDouble> other = Host("127.0.0.9", Identity("Varnholt Dorv V1"));
+    ASSERT_TRUE(first->IsListening() && other->IsListening());
 
     FindDevices dialog(nullptr);
     EXPECT_EQ(RunScans(dialog, {"127.0.256"}), Started("127.0.256") + kDone);
-    EXPECT_EQ(first.Connections() + other.Connections(), 0);
+    EXPECT_EQ(first->Connections() + other->Connections(), 0);
 }
 
 TEST(FindDevices, ScanPressedWhileAScanRunsDoesNothing)
 {
-    LoopbackHost device("127.0.0.20", kPort, Device("Varnholt Dorv V3\r\n"));
-    LoopbackHost silent("127.0.0.22", kPort, HostBehaviour());
-    ASSERT_TRUE(device.IsListening() && silent.IsListening());
+    std::unique_ptr<DeviceDouble> device = Host("127.0.0.20", Identity("Varnholt Dorv V3"));
+    std::unique_ptr<DeviceDouble> silent = Host("127.0.0.22", Silent());
+    ASSERT_TRUE(device->IsListening() && silent->IsListening());
 
     FindDevices dialog(nullptr);
     TimedScript script;
@@ -191,7 +217,7 @@ TEST(FindDevices, ScanPressedWhileAScanRunsDoesNothing)
         QueueClick(dialog.ButtonRun);
     });
     // In the reply wait, which lets input through.
-    script.Step([&] { return !silent.Received().empty(); },
+    script.Step([&] { return silent->CommandCount("id") == 1; },
                 [&] {
                     dialog.TextCtrlSubnet->SetValue("127.0.0.");
                     ClickNow(dialog.ButtonRun);
@@ -203,8 +229,8 @@ TEST(FindDevices, ScanPressedWhileAScanRunsDoesNothing)
     EXPECT_TRUE(script.Finished());
 
     EXPECT_EQ(LogOf(dialog), Started("127.0.0") + "127.0.0.20 - Varnholt Dorv V3\n" + kDone);
-    EXPECT_EQ(device.Connections(), 1);
-    EXPECT_EQ(silent.Connections(), 1);
+    EXPECT_EQ(device->Connections(), 1);
+    EXPECT_EQ(silent->Connections(), 1);
 }
 
 TEST(FindDevices, CancelOrCloseDuringAScanCloseEverySocketFirst)
@@ -223,10 +249,10 @@ TEST(FindDevices, CancelOrCloseDuringAScanCloseEverySocketFirst)
     };
     for (const EndCase& end : cases) {
         SCOPED_TRACE(end.what);
-        LoopbackHost device("127.0.0.20", kPort, Device("Varnholt Dorv V3\r\n"));
-        LoopbackHost silent("127.0.0.22", kPort, HostBehaviour());
-        LoopbackHost telnet("127.0.0.40", kPort, Device("login: "));
-        ASSERT_TRUE(device.IsListening() && silent.IsListening() && telnet.IsListening());
+        std::unique_ptr<DeviceDouble> device = Host("127.0.0.20", Identity("Varnholt Dorv V3"));
+        std::unique_ptr<DeviceDouble> silent = Host("127.0.0.22", Silent());
+        std::unique_ptr<DeviceDouble> other = Host("127.0.0.40", Answers(DeviceReply().Send("login: ")));
+        ASSERT_TRUE(device->IsListening() && silent->IsListening() && other->IsListening());
 
         FindDevices dialog(nullptr);
         int socketsBefore = -1;
@@ -237,7 +263,7 @@ TEST(FindDevices, CancelOrCloseDuringAScanCloseEverySocketFirst)
             QueueClick(dialog.ButtonRun);
         });
         script.Step(
-            [&] { return end.inReplyWait ? !silent.Received().empty() : silent.Connections() == 1; },
+            [&] { return end.inReplyWait ? silent->CommandCount("id") == 1 : silent->Connections() == 1; },
             [&] {
                 if (end.closeBox)
                     dialog.Close();
@@ -251,12 +277,12 @@ TEST(FindDevices, CancelOrCloseDuringAScanCloseEverySocketFirst)
         // The scan stopped where it was: nothing more was sent or logged.
         EXPECT_EQ(LogOf(dialog), Started("127.0.0"));
         if (!end.inReplyWait) {
-            EXPECT_EQ(silent.Received(), "");
+            EXPECT_EQ(silent->Streams(), std::vector<Bytes>(1)) << "probed after the end";
         }
-        // Each host sees its connection closed, and no socket is left.
-        for (LoopbackHost* host : {&device, &silent, &telnet})
-            EXPECT_TRUE(WaitUntil([host] { return host->OpenConnections() == 0; }, 3000)) << host->Address();
-        EXPECT_EQ(OpenSocketDescriptors(), socketsBefore);
+        // Every socket of the scan is closed, so the hosts close theirs too,
+        // and none is left of either side.
+        EXPECT_TRUE(WaitUntil([&] { return OpenSocketDescriptors() == socketsBefore; }, 3000))
+            << OpenSocketDescriptors() << " sockets open, " << socketsBefore << " before the scan";
     }
 }
 
@@ -327,7 +353,7 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
             if (FindDevices* dialog = openDialog())
                 dialog->EndModal(-1);
         });
-        wxCommandEvent find(wxEVT_MENU);
+        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
         frame->ShowFindDevices(find);
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(parent, frame);

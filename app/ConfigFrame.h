@@ -123,6 +123,11 @@ public:
     wxConfigBase* settingsStore;
     ConfigData* configData;
     bool macEditing;
+    // True while a device command runs; a second one is refused meanwhile.
+    bool deviceBusy = false;
+    // A close request that came while a device command was running: the
+    // window goes once the command has returned.
+    bool closeAfterDeviceCommand = false;
 
     // Seams for tests: the file selector and the key-state query.  They
     // default to the toolkit's own (wxFileSelector, wxGetKeyState).

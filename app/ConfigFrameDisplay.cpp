@@ -1,13 +1,13 @@
 // Settings display and transfer: image to controls and back.
 #include "app/ConfigFrame.h"
 
+#include "app/ConfigBoxes.h"
 #include "app/FrameRules.h"
 #include "config/ConfigData.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -119,6 +119,6 @@ bool ConfigFrame::ApplyIpSettings()
     if (configData->SetEthernetFromText(TextCtrl1->GetValue(), TextCtrl2->GetValue(), TextCtrl3->GetValue(), mac,
                                         TextCtrl4->GetValue()))
         return true;
-    wxMessageBox(_("The Ethernet configuration looks invalid"), _("Varnholt Dorv Config"), wxOK | wxICON_ERROR);
+    ShowErrorBox(_("The Ethernet configuration looks invalid"));
     return false;
 }

@@ -1,11 +1,160 @@
-// File commands.  (Not built yet: the commands do nothing.)
+// File commands: Open, Save, Save as, Close, Defaults, Quit, the window's
+// close request and the file named on the command line.
+#include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
+#include "config/ConfigData.h"
 
-void ConfigFrame::OpenFile(wxCommandEvent&) {}
-void ConfigFrame::SaveFile(wxCommandEvent&) {}
-void ConfigFrame::SaveFileAs(wxCommandEvent&) {}
-void ConfigFrame::CloseFile(wxCommandEvent&) {}
-void ConfigFrame::LoadDefaults(wxCommandEvent&) {}
-void ConfigFrame::QuitApplication(wxCommandEvent&) { Close(false); }
-void ConfigFrame::CloseWindow(wxCloseEvent&) { Destroy(); }
-void ConfigFrame::LoadFile(const wxString&) {}
+#include <wx/event.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
+
+namespace {
+
+wxString FileWildcard()
+{
+    return _("Varnholt files (*.vhc)|*.vhc|All files|*.*");
+}
+
+// Changes are offered for saving only when there is a file to save them
+// to; only Yes saves.  False when the user answered Yes and the changes
+// are still not saved (the IP texts were refused, the file could not be
+// written, or Save as was cancelled): the command that asked must not go
+// on and throw them away.
+bool OfferToSaveChanges(ConfigFrame& frame)
+{
+    ConfigData& data = *frame.configData;
+    if (!data.hasFile || !data.modified)
+        return true;
+    wxString path;
+    data.GetFilePath(path);
+    if (!AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path)))
+        return true;
+    wxCommandEvent save;
+    frame.SaveFile(save);
+    return !data.modified;
+}
+
+// Open and the command line read a file the same way; only Open shows
+// the reason in a box.
+bool ReadFileIntoWindow(ConfigFrame& frame, const wxString& path, wxString& reason)
+{
+    if (frame.configData->ReadFromFile(path, reason)) {
+        frame.RefreshDisplay();
+        frame.SetStatusText(_("Configuration read from file"), 0);
+        return true;
+    }
+    frame.SetStatusText(_("Failed to read configuration from file"), 0);
+    return false;
+}
+
+}  // namespace
+
+void ConfigFrame::OpenFile(wxCommandEvent&)
+{
+    if (!OfferToSaveChanges(*this))
+        return;
+    wxString directory;
+    configData->GetDirectory(directory);
+    const wxString path = chooseFile(_("Choose a file to open"), directory, wxString(), FileWildcard(),
+                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (path.empty()) {
+        UpdateTitle();
+        return;
+    }
+    wxString reason;
+    if (!ReadFileIntoWindow(*this, path, reason))
+        ShowErrorBox(_("Failed to read the configuration from the file.\r\n\r\n") + reason);
+    UpdateTitle();
+}
+
+void ConfigFrame::SaveFile(wxCommandEvent&)
+{
+    wxString path;
+    if (configData->GetFilePath(path)) {
+        StoreGeneralSettings();
+        if (!ApplyIpSettings())
+            return;
+        if (configData->WriteToFile(path)) {
+            SetStatusText(_("Configuration saved to file"), 0);
+            UpdateTitle();
+            return;
+        }
+        // The file went away or became read-only: let the user choose
+        // another place rather than lose the changes.
+    }
+    wxCommandEvent saveAs;
+    SaveFileAs(saveAs);
+    UpdateTitle();
+}
+
+void ConfigFrame::SaveFileAs(wxCommandEvent&)
+{
+    wxString directory;
+    configData->GetDirectory(directory);
+    const wxString path = chooseFile(_("Choose a file to save as"), directory, "vhc", FileWildcard(),
+                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty()) {
+        UpdateTitle();
+        return;
+    }
+    StoreGeneralSettings();
+    if (!ApplyIpSettings())
+        return;
+    if (configData->WriteToFile(path)) {
+        SetStatusText(_("Configuration saved to file"), 0);
+    } else {
+        SetStatusText(_("Failed to save the configuration to file"), 0);
+        ShowErrorBox(_("Failed to save configuration to the file."));
+    }
+    UpdateTitle();
+}
+
+void ConfigFrame::CloseFile(wxCommandEvent&)
+{
+    // The image stays whatever the save's outcome, so nothing is lost here.
+    OfferToSaveChanges(*this);
+    // Only the association ends: the image, the path and the directory
+    // stay, so the next selector opens where the user last was.
+    configData->hasFile = false;
+    UpdateTitle();
+}
+
+void ConfigFrame::LoadDefaults(wxCommandEvent&)
+{
+    configData->SetDefaults();
+    configData->SetDefaultEthernet();
+    RefreshDisplay();
+    SetStatusText(_("Configuration set to defaults"), 0);
+}
+
+void ConfigFrame::QuitApplication(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void ConfigFrame::CloseWindow(wxCloseEvent& event)
+{
+    if (closeAfterDeviceCommand)
+        return;  // already asked, and the window goes soon
+    // A close that can be refused asks first; it is refused only when the
+    // user wanted the changes saved and they could not be.
+    if (event.CanVeto() && !OfferToSaveChanges(*this)) {
+        event.Veto();
+        return;
+    }
+    // While a device command waits, the toolkit would delete the window
+    // (and its holder, mid-command) at the next idle time, which comes
+    // inside that wait; the command's end destroys the window instead.
+    if (deviceBusy) {
+        closeAfterDeviceCommand = true;
+        return;
+    }
+    Destroy();
+}
+
+void ConfigFrame::LoadFile(const wxString& path)
+{
+    wxString reason;
+    ReadFileIntoWindow(*this, path, reason);  // the reason is not shown
+    UpdateTitle();
+}

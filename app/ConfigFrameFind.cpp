@@ -1,4 +1,11 @@
-// Device discovery entry.  (Not built yet: the command does nothing.)
+// Device discovery entry: the "&Find..." command.
 #include "app/ConfigFrame.h"
 
-void ConfigFrame::ShowFindDevices(wxCommandEvent&) {}
+#include "app/FindDevices.h"
+
+void ConfigFrame::ShowFindDevices(wxCommandEvent&)
+{
+    // A fresh dialog each time, so the log and the subnet text start anew.
+    FindDevices dialog(this, -1, wxDefaultPosition, wxDefaultSize);
+    dialog.ShowModal();
+}

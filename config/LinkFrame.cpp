@@ -144,12 +144,16 @@ wxString IdentityFromReply(const uint8_t* line, uint16_t length)
         ++begin;
     while (end > begin && IsIdentityBlank(line[end - 1]))
         --end;
-    const char* text = reinterpret_cast<const char*>(line + begin);
-    wxString identity(text, wxConvLibc, end - begin);
+    return DeviceText(reinterpret_cast<const char*>(line + begin), end - begin);
+}
+
+wxString DeviceText(const char* bytes, size_t length)
+{
+    wxString text(bytes, wxConvLibc, length);
     // Bytes that are no valid text in the system's encoding would otherwise
-    // come back as an empty identity; one byte per character keeps them
+    // come back as an empty text; one byte per character keeps them
     // visible instead.
-    if (identity.empty() && end > begin)
-        identity = wxString(text, wxConvISO8859_1, end - begin);
-    return identity;
+    if (text.empty() && length > 0)
+        text = wxString(bytes, wxConvISO8859_1, length);
+    return text;
 }

@@ -86,4 +86,8 @@ ConfigReplyCheck DecodeConfigReply(const uint8_t* line, uint16_t length, uint8_t
 // 8-bit encoding, without blanks, tabs, CR and LF at either end.
 wxString IdentityFromReply(const uint8_t* line, uint16_t length);
 
+// Bytes a device sent, as text in the system's 8-bit encoding, or one byte
+// per character where they are no valid text in it.
+wxString DeviceText(const char* bytes, size_t length);
+
 #endif

@@ -122,8 +122,7 @@ TEST_F(CommandLineTest, TheParserReportsASecondParameterOnly)
     }
 }
 
-// Waits for LoadFile (the file commands), which does not read files yet.
-TEST_F(CommandLineTest, DISABLED_TheFileGivenIsOpenedOrItsFailureShownInTheStatusBar)
+TEST_F(CommandLineTest, TheFileGivenIsOpenedOrItsFailureShownInTheStatusBar)
 {
     const std::string damaged = dir + "/damaged.vhc";
     {

@@ -42,8 +42,9 @@ TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)
     for (const auto& c : cases) {
         wxRect placed(1, 2, 3, 4);
         EXPECT_EQ(RestoredFrameRect(c.x, c.y, c.w, c.h, work, placed), c.restored) << c.name;
-        if (c.restored)
+        if (c.restored) {
             EXPECT_EQ(placed, c.placed) << c.name;
+        }
     }
 }
 

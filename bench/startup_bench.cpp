@@ -1,7 +1,14 @@
 // Start-up time of the program: from process start until its main window
 // has been shown and filled and the event loop runs, beside the same time
 // for a bare toolkit frame started the same way on the same display.
-// Reports only; the aim is a ratio under 1.5.
+// "Runs" means the first idle turn of the main loop, which comes only after
+// the constructor's RefreshDisplay, the show and the first paint of every
+// window.  Reports only; the aim is a ratio under 1.5.
+//
+// The machine's load drifts from second to second (other builds and tests
+// share it), so the two starts of a round run back to back, in alternating
+// order, and the ratio is taken per round; the median of those ratios is the
+// figure that counts.  The fastest runs show the cost without that load.
 #include "support/probe_run.h"
 
 #include <wx/app.h>
@@ -67,17 +74,37 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
 
     const std::string self = argv[0][0] == '/' ? argv[0] : std::string(getenv("PWD")) + "/" + argv[0];
-    const int rounds = 15;
-    std::vector<double> program, bare;
+    const std::vector<std::string> bareCommand = {self, "--bare"}, programCommand = {VHC_PROGRAM_PATH};
+    // One pair first, not counted: the first starts after a build pay for
+    // loading the libraries and the display server's fonts, and the
+    // program's first start saves the window position that every counted
+    // start then restores alike.
+    StartUpMs(bareCommand, dir);
+    StartUpMs(programCommand, dir);
+
+    const int rounds = 21;
+    std::vector<double> program, bare, ratios;
     for (int i = 0; i < rounds; ++i) {
-        bare.push_back(StartUpMs({self, "--bare"}, dir));
-        program.push_back(StartUpMs({VHC_PROGRAM_PATH}, dir));
+        double bareMs = 0, programMs = 0;
+        if (i % 2 == 0) {
+            bareMs = StartUpMs(bareCommand, dir);
+            programMs = StartUpMs(programCommand, dir);
+        } else {
+            programMs = StartUpMs(programCommand, dir);
+            bareMs = StartUpMs(bareCommand, dir);
+        }
+        bare.push_back(bareMs);
+        program.push_back(programMs);
+        ratios.push_back(programMs / bareMs);
     }
-    const double programMs = Median(program), bareMs = Median(bare);
-    std::printf("start-up to the shown and filled main window, median of %d runs:\n", rounds);
-    std::printf("  main window: %8.1f ms\n", programMs);
-    std::printf("  bare frame:  %8.1f ms\n", bareMs);
-    std::printf("  ratio:       %8.2f (aim: under 1.50)\n", programMs / bareMs);
+    const double fastestProgram = *std::min_element(program.begin(), program.end());
+    const double fastestBare = *std::min_element(bare.begin(), bare.end());
+    std::printf("start-up to the shown and filled main window, %d rounds:\n", rounds);
+    std::printf("                   median   fastest\n");
+    std::printf("  main window:   %8.1f  %8.1f ms\n", Median(program), fastestProgram);
+    std::printf("  bare frame:    %8.1f  %8.1f ms\n", Median(bare), fastestBare);
+    std::printf("  ratio:         %8.2f  %8.2f    (median of the rounds' ratios; aim: under 1.50)\n",
+                Median(ratios), fastestProgram / fastestBare);
     (void)std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <cstring>
 
@@ -98,26 +99,66 @@ bool ConfigData::ReadFromFile(const wxString& path, wxString& error)
     return true;
 }
 
+namespace {
+
+// The file a save replaces: a symbolic link is followed, so the file it
+// names gets the new contents and the link stays a link.
+wxFileName SaveTarget(const wxString& path)
+{
+    wxFileName name(path);
+    name.MakeAbsolute();
+    for (int hops = 0; hops < 16 && name.Exists(wxFILE_EXISTS_SYMLINK); ++hops) {
+        wxFileName target = name.ResolveLink();
+        if (!target.IsAbsolute())
+            target.MakeAbsolute(name.GetPath());
+        name = target;
+    }
+    return name;
+}
+
+// A new file beside the target, made with the platform's default
+// permissions; never an existing one.
+bool CreateSibling(const wxFileName& target, wxFile& file, wxString& siblingPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        siblingPath = target.GetFullPath() +
+                      wxString::Format(".%lu-%d.tmp", wxGetProcessId(), attempt);
+        if (!wxFileName::Exists(siblingPath, wxFILE_EXISTS_ANY) && file.Create(siblingPath, false, wxS_DEFAULT))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ConfigData::WriteToFile(const wxString& path)
 {
     uint8_t data[kConfigFileSize];
     BuildConfigFile(image, data);
-    // Written beside the target and renamed over it only when complete, so
-    // a failed save never destroys the file it was to replace.
+
+    // The bytes go into a new file beside the target, which replaces the
+    // target only when every byte is written, flushed and closed: a failed
+    // save never destroys or half-writes the file it was to replace.
     wxLogNull quiet;
-    // A directory of that name could never be replaced; refuse before a
-    // temporary file is made beside it.
-    if (wxFileName::DirExists(path))
+    const wxFileName target = SaveTarget(path);
+    const wxString targetPath = target.GetFullPath();
+    // A directory cannot be replaced, and a file that may not be written
+    // is not silently replaced through its directory either.
+    if (wxFileName::DirExists(targetPath) ||
+        (wxFileName::Exists(targetPath, wxFILE_EXISTS_ANY) && !wxFileName::IsFileWritable(targetPath)))
         return false;
-    wxTempFile file;
-    if (!file.Open(path))
+
+    wxFile file;
+    wxString siblingPath;
+    if (!CreateSibling(target, file, siblingPath))
         return false;
-    if (!file.Write(data, kConfigFileSize)) {
-        file.Discard();
+    bool written = file.Write(data, kConfigFileSize) == kConfigFileSize;
+    written = file.Flush() && written;
+    written = file.Close() && written;
+    if (!written || !wxRenameFile(siblingPath, targetPath, true)) {
+        wxRemoveFile(siblingPath);
         return false;
     }
-    if (!file.Commit())
-        return false;
     AssociateFile(*this, path);
     return true;
 }

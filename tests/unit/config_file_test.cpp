@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <csignal>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +74,24 @@ protected:
 
     std::string dir;
 };
+
+// Runs body as the unprivileged user "nobody" in a child process when the
+// tests run as root, otherwise here; body's result is handed back.
+int AsUnprivilegedUser(const std::function<int()>& body)
+{
+    if (geteuid() != 0)
+        return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 101;
+    return WEXITSTATUS(status);
+}
 
 }  // namespace
 
@@ -194,16 +215,31 @@ TEST_F(ConfigFileTest, FailedSaveLeavesTheOldFileAndTheHolderAsTheyWere)
     EXPECT_EQ(Read(good)[25 + 1], 99);
     holder.modified = true;
 
-    // A directory that refuses new files: the target cannot be replaced.
+    // Refusals that only an unprivileged user meets (root may write
+    // anywhere): a directory that takes no new files, and a read-only
+    // file, which must not be replaced through its writable directory.
     const std::string locked = Path("locked");
-    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
     const std::string lockedFile = locked + "/site.vhc";
+    const std::string readOnly = Path("shared/site.vhc");
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(Path("shared").c_str(), 0777), 0);
     Write(lockedFile, oldFile);
+    Write(readOnly, oldFile);
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
     ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
-    if (geteuid() != 0) {  // root ignores the directory's write bit
-        EXPECT_FALSE(holder.WriteToFile(lockedFile));
-        EXPECT_EQ(Read(lockedFile), oldFile);
-    }
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    const int refusals = AsUnprivilegedUser([&] {
+        int failures = 0;
+        failures += holder.WriteToFile(lockedFile) ? 1 : 0;
+        failures += holder.WriteToFile(readOnly) ? 2 : 0;
+        return failures;
+    });
+    EXPECT_EQ(refusals, 0) << "1: locked directory written, 2: read-only file replaced";
+    EXPECT_EQ(Read(lockedFile), oldFile);
+    EXPECT_EQ(Read(readOnly), oldFile);
+    wxArrayString left;
+    wxDir::GetAllFiles(Path("shared"), &left);
+    EXPECT_EQ(left.size(), 1u);
     // A path in a directory that does not exist, and a directory as target.
     EXPECT_FALSE(holder.WriteToFile(Path("nowhere/site.vhc")));
     EXPECT_FALSE(holder.WriteToFile(dir));
@@ -244,4 +280,24 @@ TEST_F(ConfigFileTest, FailedWriteAfterCreationIsReported)
     wxArrayString left;
     wxDir::GetAllFiles(dir, &left);
     EXPECT_EQ(left.size(), 1u);
+}
+
+TEST_F(ConfigFileTest, SaveThroughALinkReplacesTheFileItNames)
+{
+    ConfigData holder;
+    ASSERT_EQ(mkdir(Path("real").c_str(), 0755), 0);
+    const std::string real = Path("real/site.vhc");
+    ASSERT_TRUE(holder.WriteToFile(real));
+    ASSERT_EQ(symlink("real/site.vhc", Path("link.vhc").c_str()), 0);  // relative, as users make them
+
+    holder.image.logAge = 77;
+    ASSERT_TRUE(holder.WriteToFile(Path("link.vhc")));
+    struct stat info;
+    ASSERT_EQ(lstat(Path("link.vhc").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(Read(real)[25 + 3], 77);
+    EXPECT_EQ(holder.filePath, Path("link.vhc"));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files);
+    EXPECT_EQ(files.size(), 2u);  // the file and the link, nothing left over
 }

@@ -6,6 +6,26 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 
+namespace {
+
+// The first argument after the program name that is no option.
+wxString FirstPathArgument(int argc, const wxArrayString& arguments)
+{
+#ifdef __WINDOWS__
+    const wxString optionStarts = "-/";
+#else
+    const wxString optionStarts = "-";
+#endif
+    for (int i = 1; i < argc && i < static_cast<int>(arguments.size()); ++i) {
+        const wxString& argument = arguments[i];
+        if (!argument.empty() && optionStarts.Find(argument[0]) == wxNOT_FOUND)
+            return argument;
+    }
+    return wxString();
+}
+
+}  // namespace
+
 bool ConfigApp::OnInit()
 {
     wxInitAllImageHandlers();
@@ -24,8 +44,15 @@ bool ConfigApp::OnInit()
     };
     wxCmdLineParser parser(argc, argv);
     parser.SetDesc(description);
-    parser.Parse(true);
+    const bool parsed = parser.Parse(true) == 0;
     for (size_t i = 0; i < parser.GetParamCount(); ++i)
         frame->LoadFile(parser.GetParam(i));
+    // The parser stops at the first option it does not know, so a path
+    // after it was never collected; it is still the file the user named.
+    if (!parsed && parser.GetParamCount() == 0) {
+        const wxString path = FirstPathArgument(argc, argv.GetArguments());
+        if (!path.empty())
+            frame->LoadFile(path);
+    }
     return true;
 }

@@ -156,6 +156,13 @@ TEST_F(CommandLineTest, TheFileGivenIsOpenedOrItsFailureShownInTheStatusBar)
          opened,
          "10.20.30.40",
          "7001"},
+        // The parser reports the option and the path after it is still opened.
+        {"an option before the path",
+         {VHC_PROGRAM_PATH, "-x", good},
+         kProductTitle + " - good.vhc",
+         opened,
+         "10.20.30.40",
+         "7001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

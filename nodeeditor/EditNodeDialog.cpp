@@ -124,8 +124,12 @@ bool EditNodeDialog::Run(wxWindow*, NodeRecord& node, uint8_t)
         protocolPanelKinds[protocolIndex].save(panel, node);
     if (wxPanel* panel = portPanels[portIndex])
         portPanelKinds[portIndex].save(panel, node);
-    if (protocolIndex + 1 == PROTOCOL_CONTROL || protocolIndex + 1 == PROTOCOL_NTP_CLIENT)
-        node.bytes[NodeRecord::kSlaveCount] = 0;  // these run no slaves; the arrays stay as they are
+    // Control and NTP Client nodes run no slaves; the arrays stay as they
+    // are.  The protocol the record now holds decides (a protocol panel
+    // writes its own code): a choice whose panel does not exist yet never
+    // reaches the record, and must not cost the node its slaves either.
+    if (node.Protocol() == PROTOCOL_CONTROL || node.Protocol() == PROTOCOL_NTP_CLIENT)
+        node.bytes[NodeRecord::kSlaveCount] = 0;
     else
         slavesPanel->SaveToNode(node);
 

@@ -8,6 +8,8 @@
 #include "support/DeviceDouble.h"
 #include "support/ModalBoxes.h"
 
+#include "support/ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -133,12 +135,22 @@ TEST_F(DeviceCommands, GetIdFillsTheIdTextOrEmptiesIt)
 
 TEST_F(DeviceCommands, ReadShowsTheDeviceConfigurationAndKeepsTheFile)
 {
+    // A file is open: the read replaces the image, not the association.
+    ScratchDirectory scratch;
+    ASSERT_TRUE(scratch.IsOk());
+    const wxString file = scratch.Path("site.vhc");
+    ASSERT_TRUE(frame->configData->WriteToFile(file));
+    frame->UpdateTitle();
+
     const ConfigImage site = SiteImage();
     device.SetImage(site);
     wxCommandEvent event;
     frame->ReadDevice(event);
 
     EXPECT_EQ("Configuration retreived", Status());
+    EXPECT_TRUE(frame->configData->hasFile);
+    EXPECT_EQ(file, frame->configData->filePath);
+    EXPECT_EQ("Tolvane Varnholt Dorv Configuration Utility - site.vhc", frame->GetTitle());
     EXPECT_EQ(ImageBytes(site), ImageBytes(frame->configData->image));
     EXPECT_TRUE(frame->configData->modified);
     EXPECT_TRUE(frame->CheckBox1->GetValue());

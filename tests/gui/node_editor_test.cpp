@@ -440,24 +440,41 @@ TEST_F(NodeEditor, ItemsWithoutAPanelShowNoPage)
     EXPECT_TRUE(accepted);
     EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 2);
     EXPECT_EQ((StandInPanel<false, PROTOCOL_HOST_MASTER - 1>::saves), 0);
+    // A choice without a panel does not reach the record.
+    EXPECT_EQ(node.Protocol(), PROTOCOL_UCE_MASTER);
+    EXPECT_EQ(node.Kind(), PORT_TCP_SERVER);
 }
 
 TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
 {
     struct Case {
+        bool panels;  // protocol panels that write their code, as every real one does
         uint8_t recordProtocol;
         int chosenProtocol;  // -1: keep the record's
         uint8_t slaveCount;
+        uint8_t storedProtocol;
     } cases[] = {
-        {PROTOCOL_CONTROL, -1, 0},
-        {PROTOCOL_NTP_CLIENT, -1, 0},
-        {PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 0},
-        {PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 0},
+        {true, PROTOCOL_CONTROL, -1, 0, PROTOCOL_CONTROL},
+        {true, PROTOCOL_NTP_CLIENT, -1, 0, PROTOCOL_NTP_CLIENT},
+        {true, PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 0, PROTOCOL_CONTROL},
+        {true, PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 0, PROTOCOL_NTP_CLIENT},
+        // An unknown code opens as Control and is stored as Control.
+        {true, 0, -1, 0, PROTOCOL_CONTROL},
         // Other protocols store the Slaves page.
-        {PROTOCOL_CONTROL, PROTOCOL_S2_MASTER - 1, 4},
-        {PROTOCOL_GENISYS_SLAVE, -1, 4},
+        {true, PROTOCOL_CONTROL, PROTOCOL_S2_MASTER - 1, 4, PROTOCOL_S2_MASTER},
+        {true, PROTOCOL_GENISYS_SLAVE, -1, 4, PROTOCOL_GENISYS_SLAVE},
+        // Without the panel the choice never reaches the record, and the
+        // node keeps its protocol and its slaves.
+        {false, PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 4, PROTOCOL_S2_MASTER},
+        {false, PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 4, PROTOCOL_HOST_SLAVE},
+        {false, 0, -1, 4, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "panels " << c.panels << ", record " << int(c.recordProtocol)
+                                        << ", chosen " << c.chosenProtocol);
+        NoPanels();
+        if (c.panels)
+            StandInProtocols(std::make_index_sequence<kProtocolChoiceCount>());
         NodeRecord node = WithSlaves(Node(c.recordProtocol, PORT_UDP_CLIENT), 4);
         const std::vector<uint8_t> before = Bytes(node);
         const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
@@ -466,6 +483,7 @@ TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
             Click(dialog->ButtonOK);
         });
         EXPECT_TRUE(accepted);
+        EXPECT_EQ(node.Protocol(), c.storedProtocol);
         EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], c.slaveCount) << int(c.recordProtocol);
         // The arrays keep their bytes either way (the grid saves back what
         // it loaded).

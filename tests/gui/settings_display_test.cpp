@@ -255,10 +255,14 @@ TEST_F(FrameTest, LogLevelWordFollowsTheSpinControl)
         spin->GetEventHandler()->ProcessEvent(changed);
         EXPECT_EQ(word->GetValue(), words[level]) << level;
     }
-    // Data age and log age have no handler: changing them shows nothing.
-    wxSpinEvent other(wxEVT_SPINCTRL, ConfigFrame::ID_SPINCTRLDATAAGE);
-    frame->GetEventHandler()->ProcessEvent(other);
-    EXPECT_EQ(word->GetValue(), "none");
+    // Data age and log age have no handler: their change events leave the
+    // word alone, although the log-level spin now holds another level.
+    spin->SetValue(3);
+    for (long id : {ConfigFrame::ID_SPINCTRLDATAAGE, ConfigFrame::ID_SPINCTRLLOGAGE}) {
+        wxSpinEvent other(wxEVT_SPINCTRL, static_cast<int>(id));
+        frame->GetEventHandler()->ProcessEvent(other);
+        EXPECT_EQ(word->GetValue(), "none") << id;
+    }
 }
 
 TEST_F(FrameTest, ClearDisplayEmptiesTheChosenGroupsOnly)

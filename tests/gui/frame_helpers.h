@@ -11,8 +11,6 @@
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/debug.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -89,33 +87,6 @@ protected:
     }
 
     ConfigFrame* frame = nullptr;
-};
-
-// What an error box showed; the expectation below fills it.
-struct ShownBox {
-    int count = 0;
-    wxString message;
-    wxString caption;
-    long style = 0;
-};
-
-class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
-public:
-    ExpectBox(ShownBox* shown, int answer) : shown_(shown), answer_(answer) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        ++shown_->count;
-        shown_->message = dialog->GetMessage();
-        shown_->caption = dialog->GetTitle();
-        shown_->style = dialog->GetMessageDialogStyle();
-        return answer_;
-    }
-
-private:
-    ShownBox* shown_;
-    int answer_;
 };
 
 }  // namespace frame_test

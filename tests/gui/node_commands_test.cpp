@@ -2,6 +2,7 @@
 // items, the double click and the two pop-up menus, with the questions
 // about the Control access node and the status texts.
 #include "frame_helpers.h"
+#include "support/ModalBoxes.h"
 #include "modal_steps.h"
 
 #include "app/ConfigFrame.h"
@@ -22,7 +23,6 @@
 #include <vector>
 
 using frame_test::Settle;
-using frame_test::ShownBox;
 
 namespace {
 
@@ -60,7 +60,7 @@ NodeRecord Node(uint8_t protocol, uint8_t kind, uint16_t listenPort)
 // box).
 class BoxAnswerer : public wxModalDialogHook {
 public:
-    BoxAnswerer(int answer, ShownBox* shown) : answer(answer), shown(shown) { Register(); }
+    BoxAnswerer(int answer, SeenBox* shown) : answer(answer), shown(shown) { Register(); }
     ~BoxAnswerer() override { Unregister(); }
 
 protected:
@@ -69,9 +69,9 @@ protected:
         wxMessageDialog* box = dynamic_cast<wxMessageDialog*>(dialog);
         if (box == nullptr)
             return wxID_NONE;
-        ++shown->count;
+        ++shown->shown;
         shown->message = box->GetMessage();
-        shown->caption = box->GetTitle();
+        shown->caption = box->GetCaption();
         shown->style = box->GetMessageDialogStyle();
         return answer;
     }
@@ -79,7 +79,7 @@ protected:
 
 private:
     int answer;
-    ShownBox* shown;
+    SeenBox* shown;
 };
 
 struct MenuItemSeen {
@@ -303,12 +303,12 @@ TEST_F(NodeCommands, ControlAccessNodeIsEditedOrDeletedOnlyAfterYes)
             editorOpened = true;
             Click(dialog->ButtonOK);
         });
-        ShownBox box;
+        SeenBox box;
         {
             BoxAnswerer answer(c.answer, &box);
             Command(c.command);
         }
-        EXPECT_EQ(box.count, 1);
+        EXPECT_EQ(box.shown, 1);
         EXPECT_EQ(box.message.ToStdString(), c.question);
         EXPECT_EQ(box.caption, "Varnholt Dorv Config");
         EXPECT_EQ(box.style & (wxYES_NO | wxCANCEL | wxOK | wxICON_MASK), wxYES_NO | wxICON_INFORMATION);
@@ -339,7 +339,7 @@ TEST_F(NodeCommands, OtherNodesAreEditedAndDeletedWithoutAQuestion)
     data->image.nodes[1] = Node(PROTOCOL_CONTROL, PORT_TCP_SERVER, 23);
     frame->RefreshDisplay();
 
-    ShownBox box;
+    SeenBox box;
     BoxAnswerer answer(wxID_NO, &box);
     frame->NodesGrid->SetGridCursor(0, 0);
     WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonOK); });
@@ -359,7 +359,7 @@ TEST_F(NodeCommands, OtherNodesAreEditedAndDeletedWithoutAQuestion)
     Command(ConfigFrame::ID_MENUITEMDELETENODE);
     EXPECT_EQ(Status(), "Failed to delete node");
     EXPECT_FALSE(data->modified);
-    EXPECT_EQ(box.count, 0);
+    EXPECT_EQ(box.shown, 0);
 }
 
 TEST_F(NodeCommands, RightClickOnANodeMakesItCurrentAndOffersItsCommands)

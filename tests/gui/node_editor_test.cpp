@@ -6,6 +6,7 @@
 #include "nodeeditor/PanelTable.h"
 
 #include "frame_helpers.h"
+#include "support/ModalBoxes.h"
 #include "modal_steps.h"
 
 #include <gtest/gtest.h>
@@ -265,9 +266,9 @@ TEST_F(NodeEditor, OkIsRefusedWithABoxUntilThePairIsSupported)
     bool ended = false;
     const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
         EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), kWarning);
-        frame_test::ShownBox box;
-        wxTEST_DIALOG(Click(dialog->ButtonOK), frame_test::ExpectBox(&box, wxID_OK));
-        EXPECT_EQ(box.count, 1);
+        SeenBox box;
+        wxTEST_DIALOG(Click(dialog->ButtonOK), ExpectBox("", wxOK | wxICON_INFORMATION, wxID_OK).AnyMessage().Recording(&box));
+        EXPECT_EQ(box.shown, 1);
         EXPECT_EQ(box.message, "Sorry, this protocol/port combination is not supported.");
         EXPECT_EQ(box.caption, "Varnholt Dorv Config");
         EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);

@@ -2,6 +2,7 @@
 // RefreshDisplay shows, what ClearDisplay empties, the log-level word, and
 // what the settings copy puts back into the image.
 #include "frame_helpers.h"
+#include "support/ModalBoxes.h"
 
 #include "app/FrameRules.h"
 #include "config/ConfigData.h"
@@ -18,10 +19,8 @@
 #include <utility>
 #include <vector>
 
-using frame_test::ExpectBox;
 using frame_test::Find;
 using frame_test::FrameTest;
-using frame_test::ShownBox;
 
 namespace {
 
@@ -400,11 +399,11 @@ TEST_F(FrameTest, ApplyIpSettingsStoresTheMacOnlyInMacEditingMode)
         Find<wxTextCtrl>(frame, "ID_TEXTCTRL4")->ChangeValue("6004");
         Find<wxTextCtrl>(frame, "ID_TEXTCTRL6")->ChangeValue(c.macText);
 
-        ShownBox box;
+        SeenBox box;
         bool applied = false;
-        wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectBox(&box, wxID_OK).Optional());
+        wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectError("").AnyMessage().Recording(&box).Optional());
         EXPECT_TRUE(applied);
-        EXPECT_EQ(box.count, 0);
+        EXPECT_EQ(box.shown, 0);
         EXPECT_TRUE(data.modified);
         EXPECT_EQ(std::vector<uint8_t>(data.image.ethernet.ipAddress, data.image.ethernet.ipAddress + 4),
                   (std::vector<uint8_t>{10, 0, 0, 7}));
@@ -441,11 +440,11 @@ TEST_F(FrameTest, RefusedIpSettingsShowTheErrorBoxAndChangeNothing)
         Find<wxTextCtrl>(frame, c.field)->ChangeValue(c.text);
         const std::vector<uint8_t> before = EthernetBytes(data);
 
-        ShownBox box;
+        SeenBox box;
         bool applied = true;
-        wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectBox(&box, wxID_OK));
+        wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectError("").AnyMessage().Recording(&box));
         EXPECT_FALSE(applied);
-        EXPECT_EQ(box.count, 1);
+        EXPECT_EQ(box.shown, 1);
         EXPECT_EQ(box.message, "The Ethernet configuration looks invalid");
         EXPECT_EQ(box.caption, "Varnholt Dorv Config");
         EXPECT_TRUE(box.style & wxICON_ERROR);
@@ -460,16 +459,16 @@ TEST_F(FrameTest, AfterAFailedReadTheIpSettingsAreRefusedUntilRefilled)
 {
     MakeFrame();
     frame->ClearDisplay(2);
-    ShownBox box;
+    SeenBox box;
     bool applied = true;
-    wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectBox(&box, wxID_OK));
+    wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectError("").AnyMessage().Recording(&box));
     EXPECT_FALSE(applied);
     EXPECT_EQ(box.message, "The Ethernet configuration looks invalid");
 
     frame->RefreshDisplay();
-    wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectBox(&box, wxID_OK).Optional());
+    wxTEST_DIALOG(applied = frame->ApplyIpSettings(), ExpectError("").AnyMessage().Recording(&box).Optional());
     EXPECT_TRUE(applied);
-    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.shown, 1);
 }
 
 }  // namespace

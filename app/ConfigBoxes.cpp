@@ -12,3 +12,8 @@ bool AskYesNo(const wxString& text)
 {
     return wxMessageBox(text, _("Varnholt Dorv Config"), wxYES_NO | wxICON_INFORMATION, nullptr) == wxYES;
 }
+
+wxString FactoryResetQuestionEnd()
+{
+    return _("You will have to do a factory reset to make changes.\n\n") + _("Do you want to continue?");
+}

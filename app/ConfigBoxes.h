@@ -9,4 +9,8 @@
 void ShowErrorBox(const wxString& text);
 bool AskYesNo(const wxString& text);
 
+// How every question about losing access to the device ends: the factory
+// reset it would take, and the question itself.
+wxString FactoryResetQuestionEnd();
+
 #endif

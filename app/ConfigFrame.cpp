@@ -2,6 +2,7 @@
 #include "app/ConfigFrame.h"
 
 #include "app/FrameRules.h"
+#include "app/Layout.h"
 #include "config/ConfigData.h"
 
 #include <wx/button.h>
@@ -206,15 +207,7 @@ void SetUpGridFirstStage(wxGrid* grid, int rows, int columns)
     grid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
     grid->EnableEditing(false);
     grid->EnableGridLines(true);
-    grid->SetDefaultCellFont(grid->GetFont());
-    grid->SetDefaultCellTextColour(grid->GetForegroundColour());
-}
-
-void FitGridLabels(wxGrid* grid)
-{
-    grid->SetColLabelSize(wxGRID_AUTOSIZE);
-    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
-    grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    UseGridFontForCells(grid);
 }
 
 }  // namespace
@@ -233,23 +226,16 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     Create(parent, wxID_ANY, _("Tolvane Varnholt Dorv Configuration Utility"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE, "wxID_ANY");
 
-    wxFlexGridSizer* frameSizer = new wxFlexGridSizer(0, 2, 0, 0);
-    frameSizer->AddGrowableCol(0);
-    frameSizer->AddGrowableRow(0);
+    wxFlexGridSizer* frameSizer = NewFlexGrid(0, 2, {0}, {0});
     Panel1 = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    wxFlexGridSizer* panelSizer = new wxFlexGridSizer(1, 2, 0, 0);
-    panelSizer->AddGrowableCol(1);
-    panelSizer->AddGrowableRow(0);
+    wxFlexGridSizer* panelSizer = NewFlexGrid(1, 2, {1}, {0});
 
     // Left column: the three settings boxes, which keep their size.
-    wxFlexGridSizer* leftColumn = new wxFlexGridSizer(3, 1, 0, 0);
+    wxFlexGridSizer* leftColumn = NewFlexGrid(3, 1, {}, {});
 
     wxStaticBoxSizer* deviceBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Current Device"));
-    wxFlexGridSizer* deviceRows = new wxFlexGridSizer(3, 1, 0, 0);
-    deviceRows->AddGrowableCol(0);
-    wxFlexGridSizer* addressRow = new wxFlexGridSizer(1, 4, 0, 0);
-    for (int column = 0; column < 4; ++column)
-        addressRow->AddGrowableCol(column);
+    wxFlexGridSizer* deviceRows = NewFlexGrid(3, 1, {0}, {});
+    wxFlexGridSizer* addressRow = NewFlexGrid(1, 4, {0, 1, 2, 3}, {});
     StaticText8 = NewLabel(Panel1, ID_STATICTEXT8, "ID_STATICTEXT8", _("IP Address"));
     addressRow->Add(StaticText8, 1, wxALL | kCentre, 5);
     DeviceIpAddress = NewText(Panel1, ID_DEVICEIPADDRESS, "ID_DEVICEIPADDRESS", _("192.168.1.1"), wxSize(105, 25));
@@ -260,9 +246,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     addressRow->Add(DevicePort, 1, wxALL | kCentre, 5);
     deviceRows->Add(addressRow, 1, kFill, 0);
 
-    wxFlexGridSizer* commandRows = new wxFlexGridSizer(2, 3, 0, 0);
-    for (int column = 0; column < 3; ++column)
-        commandRows->AddGrowableCol(column);
+    wxFlexGridSizer* commandRows = NewFlexGrid(2, 3, {0, 1, 2}, {});
     Button3 = NewButton(Panel1, ID_BUTTON3, "ID_BUTTON3", _("Get ID"));
     commandRows->Add(Button3, 1, wxALL | kCentre, 5);
     Button1 = NewButton(Panel1, ID_BUTTON1, "ID_BUTTON1", _("Read"));
@@ -287,9 +271,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     leftColumn->Add(deviceBox, 1, kFill, 0);
 
     wxStaticBoxSizer* generalBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("General Settings"));
-    wxFlexGridSizer* generalRows = new wxFlexGridSizer(4, 3, 0, 0);
-    for (int column = 0; column < 3; ++column)
-        generalRows->AddGrowableCol(column);
+    wxFlexGridSizer* generalRows = NewFlexGrid(4, 3, {0, 1, 2}, {});
     CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, _("Write Protect"), wxDefaultPosition, wxDefaultSize, 0,
                                wxDefaultValidator, "ID_CHECKBOX1");
     CheckBox1->SetValue(false);
@@ -320,9 +302,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     leftColumn->Add(generalBox, 1, kFill, 0);
 
     wxStaticBoxSizer* ipBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("IP Settings"));
-    wxFlexGridSizer* ipRows = new wxFlexGridSizer(5, 2, 0, 0);
-    ipRows->AddGrowableCol(0);
-    ipRows->AddGrowableCol(1);
+    wxFlexGridSizer* ipRows = NewFlexGrid(5, 2, {0, 1}, {});
     // Each row: its label, then the text control that fills the rest.
     const struct {
         wxStaticText** label;
@@ -363,10 +343,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
 
     // Right column: the two tables, which take all extra width and share
     // the extra height.
-    wxFlexGridSizer* rightColumn = new wxFlexGridSizer(2, 1, 0, 0);
-    rightColumn->AddGrowableCol(0);
-    rightColumn->AddGrowableRow(0);
-    rightColumn->AddGrowableRow(1);
+    wxFlexGridSizer* rightColumn = NewFlexGrid(2, 1, {0}, {0, 1});
     wxStaticBoxSizer* nodesBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Nodes"));
     NodesGrid = new wxGrid(Panel1, ID_NODESGRID, wxDefaultPosition, wxSize(350, 200), 0, "ID_NODESGRID");
     SetUpGridFirstStage(NodesGrid, kMaxNodes, 5);
@@ -389,9 +366,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     rightColumn->Add(memoryBox, 1, kFill, 0);
     panelSizer->Add(rightColumn, 1, wxALL | kFill, 3);
 
-    Panel1->SetSizer(panelSizer);
-    panelSizer->Fit(Panel1);
-    panelSizer->SetSizeHints(Panel1);
+    ApplySizer(Panel1, panelSizer);
     frameSizer->Add(Panel1, 1, kFill, 0);
     SetSizer(frameSizer);
 

@@ -22,7 +22,7 @@ namespace {
 wxString LockOutWarning()
 {
     return _("If you write this configuration you may no longer be able to reconfigure the device. ") +
-           _("You will have to do a factory reset to make changes.\n\n") + _("Do you want to continue?");
+           FactoryResetQuestionEnd();
 }
 
 // The holder has one connection, and the link keeps dispatching window

@@ -1,4 +1,5 @@
 // Node commands and pop-up menus.
+#include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
 
 #include "config/ConfigData.h"
@@ -6,7 +7,6 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 namespace {
 
@@ -16,11 +16,8 @@ namespace {
 // on its own.
 bool UserAcceptsControlNodeChange(const wxString& firstPiece)
 {
-    wxString question = firstPiece;
-    question += _("If you do, you may no longer be able to reconfigure the device. ");
-    question += _("You will have to do a factory reset to make changes.\n\n");
-    question += _("Do you want to continue?");
-    return wxMessageBox(question, _("Varnholt Dorv Config"), wxYES_NO | wxICON_INFORMATION, nullptr) == wxYES;
+    return AskYesNo(firstPiece + _("If you do, you may no longer be able to reconfigure the device. ") +
+                    FactoryResetQuestionEnd());
 }
 
 // The row the node commands act on.  A grid whose cursor has never been

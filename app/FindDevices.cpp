@@ -1,5 +1,6 @@
 #include "app/FindDevices.h"
 
+#include "app/Layout.h"
 #include "config/DiscoveryProbe.h"
 
 #include <wx/app.h>
@@ -49,17 +50,12 @@ FindDevices::FindDevices(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     Create(parent, -1, _("Find/List Varnholt Dorv Devices"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "wxID_ANY");
 
-    wxFlexGridSizer* dialogSizer = new wxFlexGridSizer(1, 1, 0, 0);
-    dialogSizer->AddGrowableCol(0);
-    dialogSizer->AddGrowableRow(0);
+    wxFlexGridSizer* dialogSizer = NewFlexGrid(1, 1, {0}, {0});
     Panel1 = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
 
-    wxFlexGridSizer* panelSizer = new wxFlexGridSizer(2, 1, 0, 0);
-    panelSizer->AddGrowableCol(0);
-    panelSizer->AddGrowableRow(1);
+    wxFlexGridSizer* panelSizer = NewFlexGrid(2, 1, {0}, {1});
 
-    wxFlexGridSizer* subnetSizer = new wxFlexGridSizer(2, 2, 0, 0);
-    subnetSizer->AddGrowableCol(0);
+    wxFlexGridSizer* subnetSizer = NewFlexGrid(2, 2, {0}, {});
     StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, _("Enter subnet range ie \"192.168.1.\""),
                                    wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1");
     subnetSizer->Add(StaticText1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -74,9 +70,7 @@ FindDevices::FindDevices(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     subnetSizer->Add(ButtonCancel, 1, wxALL | wxALIGN_CENTER, 5);
     panelSizer->Add(subnetSizer, 1, wxEXPAND, 0);
 
-    wxFlexGridSizer* logSizer = new wxFlexGridSizer(2, 1, 0, 0);
-    logSizer->AddGrowableCol(0);
-    logSizer->AddGrowableRow(1);
+    wxFlexGridSizer* logSizer = NewFlexGrid(2, 1, {0}, {1});
     StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, _("Log"), wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT2");
     logSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -85,13 +79,9 @@ FindDevices::FindDevices(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     logSizer->Add(TextCtrlLog, 1, wxALL | wxEXPAND, 5);
     panelSizer->Add(logSizer, 1, wxEXPAND, 0);
 
-    Panel1->SetSizer(panelSizer);
-    panelSizer->Fit(Panel1);
-    panelSizer->SetSizeHints(Panel1);
+    ApplySizer(Panel1, panelSizer);
     dialogSizer->Add(Panel1, 1, wxEXPAND, 0);
-    SetSizer(dialogSizer);
-    dialogSizer->Fit(this);
-    dialogSizer->SetSizeHints(this);
+    ApplySizer(this, dialogSizer);
 
     Connect(ID_BUTTONRUN, wxEVT_BUTTON, wxCommandEventHandler(FindDevices::ScanSubnet));
     Connect(ID_BUTTONCANCEL, wxEVT_BUTTON, wxCommandEventHandler(FindDevices::OnButtonCancelClick));

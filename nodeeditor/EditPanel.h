@@ -1,15 +1,11 @@
 #ifndef VHC_NODEEDITOR_EDITPANEL_H
 #define VHC_NODEEDITOR_EDITPANEL_H
 
+#include "app/Layout.h"
 #include "config/ConfigImage.h"
 
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
-
-#include <initializer_list>
-
-class wxFlexGridSizer;
-class wxSizer;
 
 // What every parameter panel of the node editor shares.
 //
@@ -52,14 +48,5 @@ extern const char kPanelNameAny[];
 
 // The panel's inner panel, named "ID_PANEL1", that holds all its controls.
 wxPanel* CreateInnerPanel(wxWindow* panel, long innerId);
-
-// A flexible grid without gaps whose listed columns and rows take up
-// extra space.
-wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
-                             std::initializer_list<int> growableRows);
-
-// Sets the sizer on the window, fits the window to it and makes that its
-// minimum size.
-void ApplySizer(wxWindow* window, wxSizer* sizer);
 
 #endif

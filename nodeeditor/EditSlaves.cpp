@@ -31,8 +31,7 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     GridSlaves->SetRowLabelValue(kSlaveRowReadSize, _("Read Size (bytes)"));
     GridSlaves->SetRowLabelValue(kSlaveRowWriteOffset, _("Write Offset (bytes)"));
     GridSlaves->SetRowLabelValue(kSlaveRowWriteSize, _("Write Size (bytes)"));
-    GridSlaves->SetDefaultCellFont(GridSlaves->GetFont());
-    GridSlaves->SetDefaultCellTextColour(GridSlaves->GetForegroundColour());
+    UseGridFontForCells(GridSlaves);
     innerSizer->Add(GridSlaves, 1, wxALL | wxEXPAND, 5);
     ApplySizer(Panel1, innerSizer);
     topSizer->Add(Panel1, 1, wxEXPAND, 0);
@@ -43,9 +42,7 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     GridSlaves->InsertCols(1, kMaxSlaves - 1);
     for (int c = 0; c < kMaxSlaves; ++c)
         GridSlaves->SetColLabelValue(c, wxString::Format(_("Slave %d"), c + 1));
-    GridSlaves->SetColLabelSize(wxGRID_AUTOSIZE);
-    GridSlaves->SetRowLabelSize(wxGRID_AUTOSIZE);
-    GridSlaves->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    FitGridLabels(GridSlaves);
 }
 
 EditSlaves::~EditSlaves() = default;

@@ -1,0 +1,35 @@
+#include "app/Layout.h"
+
+#include <wx/grid.h>
+#include <wx/sizer.h>
+
+wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
+                             std::initializer_list<int> growableRows)
+{
+    wxFlexGridSizer* sizer = new wxFlexGridSizer(rows, cols, 0, 0);
+    for (int col : growableCols)
+        sizer->AddGrowableCol(static_cast<size_t>(col));
+    for (int row : growableRows)
+        sizer->AddGrowableRow(static_cast<size_t>(row));
+    return sizer;
+}
+
+void ApplySizer(wxWindow* window, wxSizer* sizer)
+{
+    window->SetSizer(sizer);
+    sizer->Fit(window);
+    sizer->SetSizeHints(window);
+}
+
+void UseGridFontForCells(wxGrid* grid)
+{
+    grid->SetDefaultCellFont(grid->GetFont());
+    grid->SetDefaultCellTextColour(grid->GetForegroundColour());
+}
+
+void FitGridLabels(wxGrid* grid)
+{
+    grid->SetColLabelSize(wxGRID_AUTOSIZE);
+    grid->SetRowLabelSize(wxGRID_AUTOSIZE);
+    grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+}

@@ -2,8 +2,9 @@
 #include "app/ConfigFrame.h"
 
 #include "app/FrameRules.h"
-#include "app/Layout.h"
 #include "config/ConfigData.h"
+#include "ui/Controls.h"
+#include "ui/Layout.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -176,32 +177,6 @@ constexpr int kFill = wxEXPAND;
 constexpr int kCentre = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
 constexpr int kLeft = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
 
-wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxString& text)
-{
-    return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
-}
-
-wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text, const wxSize& size,
-                    long style = 0)
-{
-    return new wxTextCtrl(parent, id, text, wxDefaultPosition, size, style, wxDefaultValidator, name);
-}
-
-wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label)
-{
-    return new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
-}
-
-wxSpinCtrl* NewSpin(wxWindow* parent, long id, const char* name, int minimum, int maximum, int value,
-                    const wxSize& size)
-{
-    // The initial text is the number itself and not a translated text.
-    const wxString text = wxString::Format("%d", value);
-    wxSpinCtrl* spin = new wxSpinCtrl(parent, id, text, wxDefaultPosition, size, 0, minimum, maximum, value, name);
-    spin->SetValue(text);
-    return spin;
-}
-
 void SetUpGridFirstStage(wxGrid* grid, int rows, int columns)
 {
     grid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
@@ -272,16 +247,14 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
 
     wxStaticBoxSizer* generalBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("General Settings"));
     wxFlexGridSizer* generalRows = NewFlexGrid(4, 3, {0, 1, 2}, {});
-    CheckBox1 = new wxCheckBox(Panel1, ID_CHECKBOX1, _("Write Protect"), wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "ID_CHECKBOX1");
-    CheckBox1->SetValue(false);
+    CheckBox1 = NewCheckBox(Panel1, ID_CHECKBOX1, "ID_CHECKBOX1", _("Write Protect"));
     CheckBox1->SetToolTip(_("Write protect the configuration once written to the device."));
     generalRows->Add(CheckBox1, 1, wxALL | kCentre, 5);
     generalRows->Add(-1, -1, 1, wxALL | kCentre, 5);
     generalRows->Add(-1, -1, 1, wxALL | kCentre, 5);
     StaticText7 = NewLabel(Panel1, ID_STATICTEXT7, "ID_STATICTEXT7", _("Database data age"));
     generalRows->Add(StaticText7, 1, wxALL | kLeft, 5);
-    SpinCtrlDataAge = NewSpin(Panel1, ID_SPINCTRLDATAAGE, "ID_SPINCTRLDATAAGE", 5, 256, 60, wxSize(63, 25));
+    SpinCtrlDataAge = NewSpin(Panel1, ID_SPINCTRLDATAAGE, "ID_SPINCTRLDATAAGE", 5, 255, 60, wxSize(63, 25));
     generalRows->Add(SpinCtrlDataAge, 1, wxALL | kLeft, 5);
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("secs max"));
     generalRows->Add(StaticText1, 1, wxALL | kLeft, 5);
@@ -294,7 +267,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     generalRows->Add(TextCtrlLogText, 1, wxALL | kCentre, 5);
     StaticText12 = NewLabel(Panel1, ID_STATICTEXT12, "ID_STATICTEXT12", _("SD card log age"));
     generalRows->Add(StaticText12, 1, wxALL | kLeft, 5);
-    SpinCtrlLogAge = NewSpin(Panel1, ID_SPINCTRLLOGAGE, "ID_SPINCTRLLOGAGE", 0, 256, 30, wxSize(64, 25));
+    SpinCtrlLogAge = NewSpin(Panel1, ID_SPINCTRLLOGAGE, "ID_SPINCTRLLOGAGE", 0, 255, 30, wxSize(64, 25));
     generalRows->Add(SpinCtrlLogAge, 1, wxALL | kLeft, 5);
     StaticText13 = NewLabel(Panel1, ID_STATICTEXT13, "ID_STATICTEXT13", _("days max"));
     generalRows->Add(StaticText13, 1, wxALL | kLeft, 5);

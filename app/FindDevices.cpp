@@ -1,7 +1,8 @@
 #include "app/FindDevices.h"
 
-#include "app/Layout.h"
 #include "config/DiscoveryProbe.h"
+#include "ui/Controls.h"
+#include "ui/Layout.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -74,8 +75,8 @@ FindDevices::FindDevices(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, _("Log"), wxDefaultPosition, wxDefaultSize, 0,
                                    "ID_STATICTEXT2");
     logSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    TextCtrlLog = new wxTextCtrl(Panel1, ID_TEXTCTRLLOG, wxEmptyString, wxDefaultPosition, wxSize(410, 266),
-                                 wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRLLOG");
+    TextCtrlLog = NewText(Panel1, ID_TEXTCTRLLOG, "ID_TEXTCTRLLOG", wxEmptyString, wxSize(410, 266),
+                          wxTE_MULTILINE | wxTE_READONLY);
     logSizer->Add(TextCtrlLog, 1, wxALL | wxEXPAND, 5);
     panelSizer->Add(logSizer, 1, wxEXPAND, 0);
 

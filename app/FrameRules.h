@@ -31,8 +31,8 @@ void BuildMemoryUsage(const ConfigData& data, MemoryUsageTexts& texts);
 
 // The byte a general-settings spin control stores into the image.  A spin
 // control emptied after a failed read shows no value, so the image keeps
-// the value it holds; the spin ranges reach 256, one past what the byte
-// holds, and that is stored as 255.
+// the value it holds; a value beyond what the byte holds, should one ever
+// arrive, is stored as the nearer end of the byte's range.
 uint8_t SettingByte(const wxString& shownText, long spinValue, uint8_t imageValue);
 
 // Where a frame stored at x, y, width, height (each -1 when missing) is

@@ -1,7 +1,7 @@
 #ifndef VHC_NODEEDITOR_EDITPANEL_H
 #define VHC_NODEEDITOR_EDITPANEL_H
 
-#include "app/Layout.h"
+#include "ui/Layout.h"
 #include "config/ConfigImage.h"
 
 #include <wx/gdicmn.h>

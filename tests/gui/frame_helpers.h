@@ -6,6 +6,7 @@
 #define VHC_TESTS_GUI_FRAME_HELPERS_H
 
 #include "app/ConfigFrame.h"
+#include "support/ToolkitAsserts.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,12 +19,7 @@
 
 namespace frame_test {
 
-inline void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                         const wxString& msg)
-{
-    ADD_FAILURE() << "toolkit assertion at " << file.ToStdString() << ":" << line << " in "
-                  << func.ToStdString() << ": " << cond.ToStdString() << " " << msg.ToStdString();
-}
+constexpr auto FailOnAssert = FailOnToolkitAssert;
 
 // The store the frame opens, under the same application name.
 inline std::unique_ptr<wxConfig> OpenStore()

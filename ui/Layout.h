@@ -1,8 +1,11 @@
-#ifndef VHC_APP_LAYOUT_H
-#define VHC_APP_LAYOUT_H
+#ifndef VHC_UI_LAYOUT_H
+#define VHC_UI_LAYOUT_H
 
 // Layout steps every window of the utility repeats: its flexible grids,
-// fitting a window to its sizer, and the set-up its grid controls share.
+// fitting a window to its sizer, the sizes its layout tables give, and
+// the set-up its grid controls share.
+
+#include <wx/gdicmn.h>
 
 #include <initializer_list>
 
@@ -19,6 +22,15 @@ wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> grow
 // Sets the sizer on the window, fits the window to it and makes that its
 // minimum size.
 void ApplySizer(wxWindow* window, wxSizer* sizer);
+
+// Gives a control the fixed size a layout table names.  The tables were
+// drawn in device-independent pixels for a platform with narrow controls;
+// where the control needs more room to be whole and usable here (GTK draws
+// a spin control as an entry with two full-size buttons), each dimension
+// is raised to the control's own best size, so nothing is cut and the
+// toolkit is never asked for a size it refuses.  The control must have
+// been created at its default size, so its best size is its own.
+void SetTableSize(wxWindow* control, const wxSize& tableSize);
 
 // Cells drawn in the grid's own font and foreground colour.
 void UseGridFontForCells(wxGrid* grid);

@@ -1,7 +1,8 @@
-#include "app/Layout.h"
+#include "ui/Layout.h"
 
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/window.h>
 
 wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
                              std::initializer_list<int> growableRows)
@@ -19,6 +20,13 @@ void ApplySizer(wxWindow* window, wxSizer* sizer)
     window->SetSizer(sizer);
     sizer->Fit(window);
     sizer->SetSizeHints(window);
+}
+
+void SetTableSize(wxWindow* control, const wxSize& tableSize)
+{
+    wxSize size = control->FromDIP(tableSize);
+    size.IncTo(control->GetBestSize());
+    control->SetInitialSize(size);
 }
 
 void UseGridFontForCells(wxGrid* grid)

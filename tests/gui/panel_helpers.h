@@ -1,0 +1,159 @@
+// Shared pieces of the parameter panel tests: records whose every byte
+// differs (so a byte written to the wrong place shows), a panel hosted on
+// a notebook page of a shown window as the node editor hosts it, the
+// user's own steps on its controls, and the check that every control is
+// whole and usable where it stands.
+#ifndef VHC_TESTS_GUI_PANEL_HELPERS_H
+#define VHC_TESTS_GUI_PANEL_HELPERS_H
+
+#include "config/ConfigImage.h"
+
+#include "frame_helpers.h"
+#include "modal_steps.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace panel_test {
+
+inline std::vector<uint8_t> Bytes(const NodeRecord& node)
+{
+    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
+}
+
+// Every byte different; the protocol byte and the port kind as given,
+// bits 11..0 of the port word 0xABC.
+inline NodeRecord Patterned(uint8_t protocol, uint8_t kind, uint8_t seed = 0x40)
+{
+    NodeRecord node;
+    for (size_t i = 0; i < NodeRecord::kSize; ++i)
+        node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+    node.bytes[NodeRecord::kProtocol] = protocol;
+    node.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((kind << 12) | 0xABC));
+    return node;
+}
+
+// The bytes of expected, with the bytes at the given offsets taken from
+// actual: what a save may change.  Compare it with actual, so every other
+// byte must be the same.
+inline void ExpectSameBytesBut(const NodeRecord& actual, const NodeRecord& expected,
+                               std::initializer_list<size_t> offsets, const std::string& context = std::string())
+{
+    std::vector<uint8_t> want = Bytes(expected);
+    for (size_t offset : offsets)
+        want[offset] = actual.bytes[offset];
+    const std::vector<uint8_t> got = Bytes(actual);
+    for (size_t i = 0; i < NodeRecord::kSize; ++i)
+        EXPECT_EQ(int(got[i]), int(want[i])) << context << " byte " << i;
+}
+
+// A panel on a notebook page of a shown frame, built the way the node
+// editor builds its pages (the notebook as parent, -1, default position
+// and size).
+template <class Panel>
+class Hosted {
+public:
+    Hosted()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "panel test");
+        notebook = new wxNotebook(frame, wxID_ANY);
+        panel = new Panel(notebook, -1, wxDefaultPosition, wxDefaultSize);
+        notebook->AddPage(panel, "page", true);
+        frame->SetClientSize(notebook->GetBestSize());
+        frame->Show();
+        frame_test::Settle();
+    }
+    ~Hosted()
+    {
+        frame->Destroy();
+        frame_test::Settle();
+    }
+    Hosted(const Hosted&) = delete;
+    Hosted& operator=(const Hosted&) = delete;
+
+    Panel* operator->() const { return panel; }
+
+    // A control of the panel by its window name.
+    template <class T>
+    T* Find(const char* name) const
+    {
+        wxWindow* window = wxWindow::FindWindowByName(name, panel);
+        EXPECT_NE(window, nullptr) << name;
+        T* typed = dynamic_cast<T*>(window);
+        EXPECT_NE(typed, nullptr) << name << " is not of the expected kind";
+        return typed;
+    }
+
+    wxFrame* frame;
+    wxNotebook* notebook;
+    Panel* panel;
+};
+
+// What the user's hand does, with the event the toolkit sends for it.
+inline void Tick(wxCheckBox* box, bool ticked)
+{
+    box->SetValue(ticked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(ticked ? 1 : 0);
+    box->ProcessWindowEvent(event);
+}
+
+inline void SpinTo(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+    event.SetEventObject(spin);
+    event.SetPosition(spin->GetValue());
+    spin->ProcessWindowEvent(event);
+}
+
+inline void CollectOperated(wxWindow* window, std::vector<wxWindow*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (dynamic_cast<wxSpinCtrl*>(child) || dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxChoice*>(child) ||
+            dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxButton*>(child))
+            found.push_back(child);
+        CollectOperated(child, found);
+    }
+}
+
+// Every control the user works (spin and text controls, lists, check
+// boxes, buttons) below top is at least its best size and lies wholly
+// inside its parent's client area, and so does every window between it
+// and top: nothing is cut.
+inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std::string())
+{
+    std::vector<wxWindow*> controls;
+    CollectOperated(top, controls);
+    for (wxWindow* control : controls) {
+        if (!control->IsShownOnScreen())
+            continue;
+        const std::string name = context + " " + control->GetName().ToStdString();
+        const wxSize size = control->GetSize(), best = control->GetBestSize();
+        EXPECT_GE(size.x, best.x) << name << " is narrower than it needs";
+        EXPECT_GE(size.y, best.y) << name << " is lower than it needs";
+        for (wxWindow* w = control; w != top && !w->IsTopLevel(); w = w->GetParent()) {
+            const wxRect area(wxPoint(0, 0), w->GetParent()->GetClientSize());
+            const wxRect rect = w->GetRect();
+            EXPECT_TRUE(area.Contains(rect))
+                << name << ": " << w->GetName().ToStdString() << " at " << rect.x << "," << rect.y << " "
+                << rect.width << "x" << rect.height << " is cut by " << w->GetParent()->GetName().ToStdString()
+                << " of " << area.width << "x" << area.height;
+        }
+    }
+}
+
+}  // namespace panel_test
+
+#endif

@@ -24,9 +24,14 @@ void ApplySizer(wxWindow* window, wxSizer* sizer)
 
 void SetTableSize(wxWindow* control, const wxSize& tableSize)
 {
+    const wxSize best = control->GetBestSize();
     wxSize size = control->FromDIP(tableSize);
-    size.IncTo(control->GetBestSize());
+    size.IncTo(best);
     control->SetInitialSize(size);
+    // Fixing the size makes wxGTK measure a text control again against
+    // that very size, which always comes out larger than it; the control's
+    // own need is what was measured before.
+    control->CacheBestSize(best);
 }
 
 void UseGridFontForCells(wxGrid* grid)

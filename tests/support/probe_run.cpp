@@ -22,7 +22,8 @@ std::string ReadWholeFile(const std::string& path)
 }
 
 ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::string& probePath,
-                       const std::string& workDir, const std::string& fields, int timeoutSeconds)
+                       const std::string& workDir, const std::string& fields, int timeoutSeconds,
+                       const std::vector<std::string>& extra)
 {
     const std::string report = workDir + "/probe-report.txt";
     const std::string errors = workDir + "/probe-stderr.txt";
@@ -37,6 +38,7 @@ ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::strin
     environment.push_back("GTK_MODULES=" + probePath);
     environment.push_back("VHC_PROBE_OUT=" + report);
     environment.push_back("VHC_PROBE_FIELDS=" + fields);
+    environment.insert(environment.end(), extra.begin(), extra.end());
     std::vector<char*> envp;
     for (std::string& text : environment)
         envp.push_back(&text[0]);

@@ -21,9 +21,11 @@ struct ProbeRun {
 // Runs command (command[0] a full path) with the probe at probePath, which
 // reports the text controls named in fields (comma-separated window names).
 // The report and the standard error go to files in workDir.  A program
-// still running after timeoutSeconds is killed.
+// still running after timeoutSeconds is killed.  Each entry of extra
+// ("VHC_PROBE_TOUR=1", say) is added to the program's environment.
 ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::string& probePath,
-                       const std::string& workDir, const std::string& fields, int timeoutSeconds = 60);
+                       const std::string& workDir, const std::string& fields, int timeoutSeconds = 60,
+                       const std::vector<std::string>& extra = {});
 
 // The contents of a file, empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);

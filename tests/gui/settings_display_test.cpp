@@ -350,12 +350,26 @@ TEST_F(FrameTest, StoreGeneralSettingsCopiesTheControlsIntoTheImage)
     EXPECT_EQ(data.image.logAge, 200);
     EXPECT_TRUE(data.modified);
 
-    // The top of both age ranges is one past what the byte holds.
+    // Both age ranges end where their byte ends: 256 typed is refused,
+    // so what the user sees is what is stored.
     protect->SetValue(false);
-    dataAge->SetValue(256);
-    logAge->SetValue(256);
+    for (wxSpinCtrl* age : {dataAge, logAge}) {
+        EXPECT_EQ(age->GetMax(), 255);
+        age->SetValue("256");
+        EXPECT_EQ(age->GetValue(), 255);
+    }
     frame->StoreGeneralSettings();
     EXPECT_EQ(data.image.writeProtect, 0);
+    EXPECT_EQ(data.image.dataAge, 255);
+    EXPECT_EQ(data.image.logAge, 255);
+    dataAge->SetValue(254);
+    logAge->SetValue(254);
+    frame->StoreGeneralSettings();
+    EXPECT_EQ(data.image.dataAge, 254);
+    EXPECT_EQ(data.image.logAge, 254);
+    dataAge->SetValue(255);
+    logAge->SetValue(255);
+    frame->StoreGeneralSettings();
     EXPECT_EQ(data.image.dataAge, 255);
     EXPECT_EQ(data.image.logAge, 255);
 

@@ -125,10 +125,8 @@ bool EditNodeDialog::Run(wxWindow*, NodeRecord& node, uint8_t)
     if (wxPanel* panel = portPanels[portIndex])
         portPanelKinds[portIndex].save(panel, node);
     // Control and NTP Client nodes run no slaves; the arrays stay as they
-    // are.  The protocol the record now holds decides (a protocol panel
-    // writes its own code): a choice whose panel does not exist yet never
-    // reaches the record, and must not cost the node its slaves either.
-    if (node.Protocol() == PROTOCOL_CONTROL || node.Protocol() == PROTOCOL_NTP_CLIENT)
+    // are, so choosing another protocol again brings them back.
+    if (protocolIndex == PROTOCOL_CONTROL - 1 || protocolIndex == PROTOCOL_NTP_CLIENT - 1)
         node.bytes[NodeRecord::kSlaveCount] = 0;
     else
         slavesPanel->SaveToNode(node);

@@ -464,11 +464,14 @@ TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
         // Other protocols store the Slaves page.
         {true, PROTOCOL_CONTROL, PROTOCOL_S2_MASTER - 1, 4, PROTOCOL_S2_MASTER},
         {true, PROTOCOL_GENISYS_SLAVE, -1, 4, PROTOCOL_GENISYS_SLAVE},
-        // Without the panel the choice never reaches the record, and the
-        // node keeps its protocol and its slaves.
-        {false, PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 4, PROTOCOL_S2_MASTER},
-        {false, PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 4, PROTOCOL_HOST_SLAVE},
-        {false, 0, -1, 4, 0},
+        // The chosen item decides, not the code a page wrote: with no page
+        // writing any code, a Control or NTP Client choice still leaves
+        // without slaves, and so does a record whose unknown code opens
+        // as Control.
+        {false, PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 0, PROTOCOL_S2_MASTER},
+        {false, PROTOCOL_HOST_SLAVE, PROTOCOL_NTP_CLIENT - 1, 0, PROTOCOL_HOST_SLAVE},
+        {false, PROTOCOL_HOST_SLAVE, PROTOCOL_UCE_SLAVE - 1, 4, PROTOCOL_HOST_SLAVE},
+        {false, 0, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "panels " << c.panels << ", record " << int(c.recordProtocol)

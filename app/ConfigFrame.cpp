@@ -318,7 +318,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     // the extra height.
     wxFlexGridSizer* rightColumn = NewFlexGrid(2, 1, {0}, {0, 1});
     wxStaticBoxSizer* nodesBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Nodes"));
-    NodesGrid = new wxGrid(Panel1, ID_NODESGRID, wxDefaultPosition, wxSize(350, 200), 0, "ID_NODESGRID");
+    NodesGrid = new wxGrid(Panel1, ID_NODESGRID, wxDefaultPosition, FromDIP(wxSize(350, 200)), 0,
+                         "ID_NODESGRID");
     SetUpGridFirstStage(NodesGrid, kMaxNodes, 5);
     NodesGrid->SetColLabelValue(0, _("Protocol"));
     NodesGrid->SetColLabelValue(1, _("Port"));
@@ -331,7 +332,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     rightColumn->Add(nodesBox, 1, kFill, 0);
 
     wxStaticBoxSizer* memoryBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Memory / Node Usage"));
-    GridMemory = new wxGrid(Panel1, ID_GRIDMEMORY, wxDefaultPosition, wxSize(350, 150), 0, "ID_GRIDMEMORY");
+    GridMemory = new wxGrid(Panel1, ID_GRIDMEMORY, wxDefaultPosition, FromDIP(wxSize(350, 150)), 0,
+                          "ID_GRIDMEMORY");
     SetUpGridFirstStage(GridMemory, kDataMemorySize, 2);
     GridMemory->SetColLabelValue(0, _("Read from memory"));
     GridMemory->SetColLabelValue(1, _("Write to memory"));

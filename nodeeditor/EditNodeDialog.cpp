@@ -43,7 +43,7 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
 {
     Create(parent, wxID_ANY, _("Edit Node"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "wxID_ANY");
-    SetClientSize(wxSize(389, 367));
+    SetClientSize(FromDIP(wxSize(389, 367)));
     wxFlexGridSizer* dialogSizer = NewFlexGrid(1, 1, {0}, {0});
     Panel1 = CreateInnerPanel(this, ID_PANEL1);
     wxFlexGridSizer* innerSizer = NewFlexGrid(1, 2, {0}, {0});
@@ -70,7 +70,8 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
     leftSizer->Add(StaticTextWarning, 1, wxALL | wxEXPAND, 5);
 
     wxFlexGridSizer* notebookSizer = NewFlexGrid(1, 1, {0}, {0});
-    Notebook = new wxNotebook(Panel1, ID_NOTEBOOK, wxDefaultPosition, wxSize(345, 375), 0, "ID_NOTEBOOK");
+    Notebook = new wxNotebook(Panel1, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, 0, "ID_NOTEBOOK");
+    SetTableSize(Notebook, wxSize(345, 375));
     notebookSizer->Add(Notebook, 1, wxALL | wxEXPAND, 5);
     leftSizer->Add(notebookSizer, 1, wxEXPAND, 0);
     innerSizer->Add(leftSizer, 1, wxEXPAND, 0);

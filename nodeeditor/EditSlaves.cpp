@@ -20,7 +20,8 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     Panel1 = CreateInnerPanel(this, ID_PANEL1);
     wxFlexGridSizer* innerSizer = NewFlexGrid(1, 1, {0}, {0});
 
-    GridSlaves = new wxGrid(Panel1, ID_GRIDSLAVES, wxDefaultPosition, wxSize(281, 152), 0, "ID_GRIDSLAVES");
+    GridSlaves = new wxGrid(Panel1, ID_GRIDSLAVES, wxDefaultPosition, FromDIP(wxSize(281, 152)), 0,
+                            "ID_GRIDSLAVES");
     GridSlaves->CreateGrid(kSlaveRows, 1, wxGrid::wxGridSelectCells);
     GridSlaves->EnableEditing(true);
     GridSlaves->EnableGridLines(true);

@@ -192,9 +192,16 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
       configData(nullptr),
       macEditing(false)
 {
-    chooseFile = [](const wxString& caption, const wxString& directory, const wxString& extension,
-                    const wxString& wildcard, int flags) {
-        return wxFileSelector(caption, directory, wxEmptyString, extension, wildcard, flags, nullptr);
+    // The toolkit's selector does not tell which filter was chosen, and on
+    // GTK it returns a name as typed, without the default extension: Save
+    // as needs the filter to add that extension itself.
+    chooseFile = [](const wxString& caption, const wxString& directory, const wxString&, const wxString& wildcard,
+                    int flags, int& filterIndex) {
+        wxFileDialog dialog(nullptr, caption, directory, wxEmptyString, wildcard, flags);
+        if (dialog.ShowModal() != wxID_OK)
+            return wxString();
+        filterIndex = dialog.GetFilterIndex();
+        return dialog.GetPath();
     };
     isKeyDown = [](int key) { return wxGetKeyState(static_cast<wxKeyCode>(key)); };
 

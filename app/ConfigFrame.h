@@ -130,9 +130,11 @@ public:
     bool closeAfterDeviceCommand = false;
 
     // Seams for tests: the file selector and the key-state query.  They
-    // default to the toolkit's own (wxFileSelector, wxGetKeyState).
+    // default to the toolkit's own (wxFileDialog, wxGetKeyState).  The
+    // selector gives the chosen path, empty when the user cancelled, and
+    // the index of the filter that was chosen at the end.
     std::function<wxString(const wxString& caption, const wxString& directory, const wxString& extension,
-                           const wxString& wildcard, int flags)>
+                           const wxString& wildcard, int flags, int& filterIndex)>
         chooseFile;
     std::function<bool(int key)> isKeyDown;
 

@@ -6,6 +6,7 @@
 
 #include <wx/event.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace {
@@ -13,6 +14,19 @@ namespace {
 wxString FileWildcard()
 {
     return _("Varnholt files (*.vhc)|*.vhc|All files|*.*");
+}
+
+const char* const kFileExtension = "vhc";
+
+// With the configuration files' filter chosen, a name typed without an
+// extension is meant as a configuration file.
+wxString PathToSave(const wxString& chosen, int filterIndex)
+{
+    wxFileName name(chosen);
+    if (filterIndex != 0 || name.HasExt())
+        return chosen;
+    name.SetExt(kFileExtension);
+    return name.GetFullPath();
 }
 
 // Changes are offered for saving only when there is a file to save them
@@ -55,8 +69,9 @@ void ConfigFrame::OpenFile(wxCommandEvent&)
         return;
     wxString directory;
     configData->GetDirectory(directory);
+    int filterIndex = 0;
     const wxString path = chooseFile(_("Choose a file to open"), directory, wxString(), FileWildcard(),
-                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                                     wxFD_OPEN | wxFD_FILE_MUST_EXIST, filterIndex);
     if (path.empty()) {
         UpdateTitle();
         return;
@@ -91,9 +106,16 @@ void ConfigFrame::SaveFileAs(wxCommandEvent&)
 {
     wxString directory;
     configData->GetDirectory(directory);
-    const wxString path = chooseFile(_("Choose a file to save as"), directory, "vhc", FileWildcard(),
-                                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (path.empty()) {
+    int filterIndex = 0;
+    const wxString chosen = chooseFile(_("Choose a file to save as"), directory, kFileExtension, FileWildcard(),
+                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, filterIndex);
+    const wxString path = chosen.empty() ? chosen : PathToSave(chosen, filterIndex);
+    // The selector asked about replacing the name it returned, not about
+    // the one with the extension added.
+    const bool replaceRefused =
+        path != chosen && wxFileName::FileExists(path) &&
+        !AskYesNo(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path));
+    if (path.empty() || replaceRefused) {
         UpdateTitle();
         return;
     }

@@ -32,11 +32,15 @@ bool ScanOne(const std::string& s, size_t& pos, int base, long& value)
         negative = s[p] == '-';
         ++p;
     }
-    // %X takes an optional 0x prefix, as strtoul does.
-    if (base == 16 && p + 2 < s.size() && s[p] == '0' && (s[p + 1] == 'x' || s[p + 1] == 'X') &&
-        DigitValue(s[p + 2]) < 16)
+    // %X takes an optional 0x prefix.  Its '0' is a digit of the number,
+    // so a prefix with no digit after it still reads as 0, with the 'x'
+    // consumed: "0x:1" is two numbers, as the C library reads it.
+    bool hasDigit = false;
+    if (base == 16 && p + 1 < s.size() && s[p] == '0' && (s[p + 1] == 'x' || s[p + 1] == 'X')) {
         p += 2;
-    if (p >= s.size() || DigitValue(s[p]) >= base)
+        hasDigit = true;
+    }
+    if (!hasDigit && (p >= s.size() || DigitValue(s[p]) >= base))
         return false;
     long result = 0;
     bool saturated = false;

@@ -63,6 +63,11 @@ bool EditSlaves::LoadFromNode(NodeRecord& node)
 
 bool EditSlaves::SaveToNode(NodeRecord& node)
 {
+    // The grid takes what is typed into a cell only once its editor loses
+    // the focus, and the dialog can end before that: a quick click on OK
+    // would lose the value.  Closing the editor here takes it through the
+    // cell-change checks, exactly as leaving the cell does.
+    GridSlaves->DisableCellEditControl();
     SlaveCells cells;
     for (int r = 0; r < kSlaveRows; ++r) {
         for (int c = 0; c < kMaxSlaves; ++c)

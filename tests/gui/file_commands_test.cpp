@@ -62,6 +62,13 @@ struct SelectorCall {
     int flags;
 };
 
+// What the user leaves in a selector: the path and the filter chosen.
+struct SelectorAnswer {
+    SelectorAnswer(const wxString& path, int filter = 0) : path(path), filter(filter) {}
+    wxString path;
+    int filter;
+};
+
 // Both selectors offer the configuration files first and all files second.
 void ExpectSelector(const SelectorCall& call, const char* caption, const char* extension, int flags)
 {
@@ -84,15 +91,16 @@ protected:
         onSelector = nullptr;
         MakeFrame()->Show();
         frame->chooseFile = [this](const wxString& caption, const wxString& directory, const wxString& extension,
-                                   const wxString& wildcard, int flags) {
+                                   const wxString& wildcard, int flags, int& filterIndex) {
             selectorCalls.push_back({caption, directory, extension, wildcard, flags});
             if (onSelector)
                 onSelector();
             if (selectorAnswers.empty())
                 return wxString();
-            const wxString answer = selectorAnswers.front();
+            const SelectorAnswer answer = selectorAnswers.front();
             selectorAnswers.pop_front();
-            return answer;
+            filterIndex = answer.filter;
+            return answer.path;
         };
     }
     void TearDown() override
@@ -127,7 +135,7 @@ protected:
     std::unique_ptr<ScratchDirectory> scratch;
     std::string dir;
     std::vector<SelectorCall> selectorCalls;
-    std::deque<wxString> selectorAnswers;
+    std::deque<SelectorAnswer> selectorAnswers;
     std::function<void()> onSelector;
     NoUnexpectedBoxes noUnexpectedBoxes;
 };
@@ -347,6 +355,66 @@ TEST_F(FileCommands, SaveAsWritesTheWindowIntoTheChosenFile)
     const uint8_t ip[4] = {10, 1, 2, 3};
     EXPECT_EQ(0, std::memcmp(ip, image.data() + 511, 4));
     EXPECT_FALSE(frame->configData->modified);
+}
+
+// The toolkit's selector may hand back a name as typed; with the
+// configuration files' filter chosen, Save as adds the extension, and
+// asks before it replaces a file of the name it then writes.
+TEST_F(FileCommands, SaveAsAddsTheExtensionToANameTypedWithoutOne)
+{
+    const struct {
+        const char* typed;
+        int filter;
+        const char* existing;  // a file there before, or nullptr
+        int answer;            // the replace question's answer; 0: none asked
+        const char* written;   // nullptr: nothing written
+    } cases[] = {
+        {"newfile", 0, nullptr, 0, "newfile.vhc"},
+        {"newfile", 1, nullptr, 0, "newfile"},
+        {"a.b", 0, nullptr, 0, "a.b"},
+        {"newfile", 0, "newfile.vhc", wxID_NO, nullptr},
+        {"newfile", 0, "newfile.vhc", wxID_YES, "newfile.vhc"},
+        // The selector asked about this one; the file written is another.
+        {"newfile", 0, "newfile", 0, "newfile.vhc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << ", filter " << c.filter << ", answer "
+                                        << (c.answer == wxID_YES ? "Yes" : c.answer == wxID_NO ? "No" : "none"));
+        TearDown();
+        SetUp();
+        std::vector<uint8_t> existingBytes;
+        if (c.existing != nullptr)
+            existingBytes = ReadBytes(WriteSiteFile(c.existing));
+        frame->SpinCtrlDataAge->SetValue(123);
+        selectorAnswers.push_back(SelectorAnswer(Path(c.typed), c.filter));
+        wxCommandEvent event;
+        if (c.answer != 0) {
+            const wxString question =
+                "The file \"" + Path(c.existing) + "\" already exists.\nDo you want to replace it?";
+            wxTEST_DIALOG(frame->SaveFileAs(event), ExpectQuestion(question, c.answer));
+        } else {
+            frame->SaveFileAs(event);
+        }
+
+        if (c.written == nullptr) {
+            EXPECT_EQ(existingBytes, ReadBytes(Path(c.existing))) << "the file was replaced";
+            EXPECT_FALSE(frame->configData->hasFile);
+            EXPECT_EQ(wxString(kTitle), frame->GetTitle());
+            EXPECT_FALSE(frame->configData->modified) << "nothing was copied from the window";
+            continue;
+        }
+        EXPECT_EQ("Configuration saved to file", Status());
+        EXPECT_EQ(wxString(kTitle) + " - " + c.written, frame->GetTitle());
+        const std::vector<uint8_t> image = FileImage(Path(c.written));
+        ASSERT_FALSE(image.empty());
+        EXPECT_EQ(123, image[1]);
+        if (c.existing != nullptr && std::strcmp(c.existing, c.written) != 0) {
+            EXPECT_EQ(existingBytes, ReadBytes(Path(c.existing)));
+        }
+        if (c.existing == nullptr && std::strcmp(c.typed, c.written) != 0) {
+            EXPECT_FALSE(wxFileName::Exists(Path(c.typed))) << "a file without the extension was written";
+        }
+    }
 }
 
 TEST_F(FileCommands, SaveWithRefusedIpTextsWritesNothingButKeepsTheGeneralSettings)

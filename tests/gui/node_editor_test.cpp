@@ -4,7 +4,9 @@
 #include "nodeeditor/EditNodeDialog.h"
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/PanelTable.h"
+#include "nodeeditor/SlaveRules.h"
 
+#include "cell_editor.h"
 #include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 #include "modal_steps.h"
@@ -513,6 +515,43 @@ TEST_F(NodeEditor, SlavesPageEditsReachTheRecord)
     EXPECT_EQ(node.bytes[NodeRecord::kReadSize + 1], 8);
 }
 
+// What the user typed into a cell whose editor is still open when OK is
+// clicked counts as if the cell had been left: checked and clamped as
+// such an edit is, then saved.  The grid itself would take the text only
+// once its editor loses the focus, which can come after the dialog ended.
+TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
+{
+    struct Case {
+        int row;
+        int col;
+        const char* typed;
+        uint8_t slaveCount;
+        size_t offset;  // a byte of the record the edit decides
+        uint8_t stored;
+    } cases[] = {
+        {kSlaveRowId, 1, "42", 2, NodeRecord::kSlaveId + 1, 42},
+        // Slave 1 reads 4 bytes, so its range may start at byte 253 at most.
+        {kSlaveRowReadOffset, 0, "300", 1, NodeRecord::kReadOffset, 252},
+        {kSlaveRowId, 0, "-5", 1, NodeRecord::kSlaveId, 0},
+        // Not a number: the cell is emptied and its slave dropped.
+        {kSlaveRowId, 0, "abc", 0, NodeRecord::kSlaveCount, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col << " \"" << c.typed << '"');
+        NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_SLAVE, PORT_ASYNC_SERIAL), 1);
+        const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
+            dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
+            wxGrid* grid = dialog->slavesPanel->GridSlaves;
+            ASSERT_TRUE(TypeIntoCellEditor(grid, c.row, c.col, c.typed));
+            Click(dialog->ButtonOK);
+            EXPECT_TRUE(grid->IsCellEditControlShown()) << "the editor was closed before OK";
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], c.slaveCount);
+        EXPECT_EQ(node.bytes[c.offset], c.stored);
+    }
+}
+
 TEST_F(NodeEditor, ControlsCarryTheirIdentifiersAsNames)
 {
     EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
@@ -591,6 +630,36 @@ TEST_F(HandOver, CancelAndTheCloseBoxLeaveSlotAndModifiedAlone)
             EXPECT_TRUE(ran);
             EXPECT_EQ(Image(), before) << closeBox;
             EXPECT_EQ(data.modified, wasModified) << closeBox;
+        }
+    }
+}
+
+// Only OK lets a value still in an open cell editor reach the image.
+TEST_F(HandOver, OpenCellEditorReachesTheSlotOnlyOnOk)
+{
+    enum Ending { OK, CANCEL, CLOSE_BOX };
+    for (Ending ending : {OK, CANCEL, CLOSE_BOX}) {
+        SCOPED_TRACE(ending == OK ? "OK" : ending == CANCEL ? "Cancel" : "close box");
+        data.modified = false;
+        const std::vector<uint8_t> before = Image();
+        WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
+            dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
+            ASSERT_TRUE(TypeIntoCellEditor(dialog->slavesPanel->GridSlaves, kSlaveRowId, 2, "42"));
+            if (ending == OK)
+                Click(dialog->ButtonOK);
+            else if (ending == CANCEL)
+                Click(dialog->ButtonCancel);
+            else
+                dialog->Close();
+        });
+        EXPECT_EQ(data.EditNode(nullptr, 1, 1), ending == OK);
+        EXPECT_EQ(data.modified, ending == OK);
+        if (ending == OK) {
+            const NodeRecord& node = data.image.nodes[1];
+            EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 3);
+            EXPECT_EQ(node.bytes[NodeRecord::kSlaveId + 2], 42);
+        } else {
+            EXPECT_EQ(Image(), before);
         }
     }
 }

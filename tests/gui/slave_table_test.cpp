@@ -3,6 +3,7 @@
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/SlaveRules.h"
 
+#include "cell_editor.h"
 #include "frame_helpers.h"
 
 #include <gtest/gtest.h>
@@ -277,14 +278,7 @@ protected:
     // edit the way leaving the cell does.
     void Enter(int row, int col, const wxString& text)
     {
-        grid->SetGridCursor(row, col);
-        grid->EnableCellEditControl();
-        ASSERT_TRUE(grid->IsCellEditControlShown());
-        wxGridCellEditor* editor = grid->GetCellEditor(row, col);
-        wxTextCtrl* control = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-        editor->DecRef();
-        ASSERT_NE(control, nullptr);
-        control->SetValue(text);
+        ASSERT_TRUE(TypeIntoCellEditor(grid, row, col, text));
         grid->DisableCellEditControl();
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -215,6 +216,7 @@ TEST(Holder, DeleteNodeMovesEveryLaterSlotDown)
     const Case cases[] = {
         {3, 1, true, {0, 2, 3, 4, 5, 5}},
         {6, 5, true, {0, 1, 2, 3, 4, 5}},
+        {6, 4, true, {0, 1, 2, 3, 5, 5}},  // the last slot that moves
         {6, 0, true, {1, 2, 3, 4, 5, 5}},
         {3, 3, false, {0, 1, 2, 3, 4, 5}},  // index equal to the count
         {6, 6, false, {0, 1, 2, 3, 4, 5}},
@@ -233,6 +235,40 @@ TEST(Holder, DeleteNodeMovesEveryLaterSlotDown)
         for (int n = 0; n < kMaxNodes; ++n)
             EXPECT_EQ(data.image.nodes[n].bytes[0], c.slotsAfter[n] * 16) << "slot " << n;
     }
+}
+
+// The node queries read only the six slots: an index past them gives no
+// text (and protocol 0) instead of reading the bytes behind slot 5.
+TEST(Holder, NodeQueriesPastTheSlotsGiveNothing)
+{
+    ConfigData data;
+    data.image.nodeCount = 200;
+    // What a seventh slot would read: protocol and port word from the
+    // carried bytes, a slave count and an id from the subnet mask.
+    std::memset(data.image.carried, PROTOCOL_UCE_MASTER, sizeof data.image.carried);
+    data.image.ethernet.subnetMask[2] = 10;
+    // The ranges a seventh slot would read lie behind the image, in the
+    // holder's file fields: give them text, so such a read finds bytes
+    // that are not zero.
+    data.filePath = "xxxx";
+    data.directory = "xxxx";
+    void (ConfigData::*const texts[])(uint8_t, wxString&) const = {
+        &ConfigData::GetProtocolName, &ConfigData::GetPortName, &ConfigData::GetSlaveList,
+        &ConfigData::GetReadRanges, &ConfigData::GetWriteRanges};
+    for (uint8_t index : {6, 255}) {
+        EXPECT_EQ(data.GetNodeProtocol(index), 0) << int(index);
+        for (size_t query = 0; query < std::size(texts); ++query) {
+            wxString text = "stale";
+            (data.*texts[query])(index, text);
+            EXPECT_TRUE(text.empty()) << "query " << query << " index " << int(index);
+        }
+    }
+    // Slot 5 itself is still read.
+    data.image.nodes[5].bytes[NodeRecord::kProtocol] = PROTOCOL_NULL;
+    EXPECT_EQ(data.GetNodeProtocol(5), PROTOCOL_NULL);
+    wxString text;
+    data.GetProtocolName(5, text);
+    EXPECT_EQ(text, "Null");
 }
 
 TEST(Holder, SlaveMemoryOnlyForSlavesInUse)

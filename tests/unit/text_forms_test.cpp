@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -18,6 +23,36 @@ NodeRecord Record(uint16_t portWord)
     std::memset(node.bytes, 0, sizeof node.bytes);
     node.SetWord(NodeRecord::kPortWord, portWord);
     return node;
+}
+
+// One text read by ScanSeparatedNumbers and by sscanf with the format it
+// stands for ("%ld" or "%lX" joined by the separator); the C values as
+// they come, so a negative number shows as the C library stores it.
+struct CScan {
+    int count = 0;
+    long values[6] = {};
+    int cCount = 0;
+    unsigned long cValues[6] = {};
+};
+
+CScan ScanLikeC(const char* text, char separator, int base, int maxCount)
+{
+    CScan scan;
+    scan.count = ScanSeparatedNumbers(wxString::FromUTF8(text), separator, base, scan.values, maxCount);
+    std::string format;
+    for (int i = 0; i < maxCount; ++i)
+        format += std::string(i > 0 ? 1 : 0, separator) + (base == 16 ? "%lX" : "%ld");
+    int read;
+    if (base == 16) {
+        unsigned long* c = scan.cValues;
+        read = std::sscanf(text, format.c_str(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]);
+    } else {
+        long c[6] = {};
+        read = std::sscanf(text, format.c_str(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5]);
+        std::copy(c, c + 6, scan.cValues);
+    }
+    scan.cCount = read < 0 ? 0 : read;  // EOF for a text of white space alone
+    return scan;
 }
 
 }  // namespace
@@ -156,6 +191,9 @@ TEST(TextForms, EthernetFromTextsAcceptsAndRefuses)
         {" 192. 168.+1.1", "255.255.255.0", "192.168.1.254", "0:0:0:0:0:0", "6003x", true, base},
         {"10.0.0.2", "0.0.0.0", "1.2.3.4", "de:AD:0xbe:EF:1:2", "", true,
          {10, 0, 0, 2, 0, 0, 0, 0, 1, 2, 3, 4, 0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 0, 0}},
+        // A bare "0x" is the number 0, as the C library reads it.
+        {"192.168.1.1", "255.255.255.0", "192.168.1.254", "0x:1:2:3:4:0X5", "6003", true,
+         {192, 168, 1, 1, 255, 255, 255, 0, 192, 168, 1, 254, 0, 1, 2, 3, 4, 5, 0x17, 0x73}},
         {"1.1.1.1", "1.1.1.1", "1.1.1.1", "1:1:1:1:1:1", "65535", true,
          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0xFF, 0xFF}},
         {"256.1.1.1", "255.255.255.0", "192.168.1.254", "0:0:0:0:0:0", "6003", false, {}},
@@ -199,19 +237,53 @@ TEST(TextForms, EthernetFromTextsAcceptsAndRefuses)
 
 TEST(NumberScan, FollowsTheCScanRules)
 {
+    struct Case {
+        const char* text;
+        int base;  // 10: the dotted "%d.%d.%d.%d", 16: the MAC's "%X:%X:%X:%X:%X:%X"
+        int count;
+        std::vector<long> values;
+    };
+    const Case cases[] = {
+        {"192.168.1.", 10, 3, {192, 168, 1}},
+        {"192.168.1", 10, 3, {192, 168, 1}},
+        {"127.0.0.5", 10, 4, {127, 0, 0, 5}},
+        {"192.168", 10, 2, {192, 168}},
+        {"", 10, 0, {}},
+        {"a.1.2.3", 10, 0, {}},
+        {"1..2", 10, 1, {1}},
+        {"1 .2", 10, 1, {1}},
+        {"\t-7.+8", 10, 2, {-7, 8}},
+        {"\r1.\v2.\f3.\n4", 10, 4, {1, 2, 3, 4}},
+        {"0x5.1", 10, 1, {0}},
+        // The '0' of a 0x prefix is a digit, so the prefix alone is 0.
+        {"0x:1", 16, 2, {0, 1}},
+        {"0x:1:2:3:4:5", 16, 6, {0, 1, 2, 3, 4, 5}},
+        {"0x", 16, 1, {0}},
+        {"0x:", 16, 1, {0}},
+        {"0xg", 16, 1, {0}},
+        {"-0x1", 16, 1, {-1}},
+        {"0xfF:Aa:9:0X0:G", 16, 4, {0xFF, 0xAA, 9, 0}},
+        {" \r\v0x1f: \t2", 16, 2, {0x1F, 2}},
+        {"x1", 16, 0, {}},
+        {"- 1", 16, 0, {}},
+        {"+-1", 16, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        const CScan scan = c.base == 10 ? ScanLikeC(c.text, '.', 10, 4) : ScanLikeC(c.text, ':', 16, 6);
+        // The row itself is what the C library reads.
+        ASSERT_EQ(scan.cCount, c.count);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(scan.cValues[i], static_cast<unsigned long>(c.values[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(scan.count, c.count);
+        for (int i = 0; i < scan.count && i < c.count; ++i)
+            EXPECT_EQ(scan.values[i], c.values[static_cast<size_t>(i)]) << i;
+    }
+
     long v[6] = {};
-    EXPECT_EQ(ScanDottedQuad("192.168.1.", v), 3);
-    EXPECT_EQ(ScanDottedQuad("192.168.1", v), 3);
-    EXPECT_EQ(ScanDottedQuad("127.0.0.5", v), 4);
-    EXPECT_EQ(ScanDottedQuad("192.168", v), 2);
-    EXPECT_EQ(ScanDottedQuad("", v), 0);
-    EXPECT_EQ(ScanDottedQuad("a.1.2.3", v), 0);
-    EXPECT_EQ(ScanDottedQuad("1..2", v), 1);
     EXPECT_EQ(ScanDottedQuad("\t-7.+8", v), 2);
     EXPECT_EQ(v[0], -7);
     EXPECT_EQ(v[1], 8);
-    EXPECT_EQ(ScanSeparatedNumbers("0x:1", ':', 16, v, 6), 1);  // "0x" without a digit is the number 0
-    EXPECT_EQ(v[0], 0);
 
     EXPECT_EQ(LeadingNumber("23"), 23);
     EXPECT_EQ(LeadingNumber("  4001abc"), 4001);
@@ -219,6 +291,41 @@ TEST(NumberScan, FollowsTheCScanRules)
     EXPECT_EQ(LeadingNumber("port"), 0);
     EXPECT_EQ(LeadingNumber(""), 0);
     EXPECT_GT(LeadingNumber("123456789012345678901234567890"), 65535);
+}
+
+// Many texts of the characters that matter to the scan rules, each read by
+// the reader and by the C library.  No run of digits is long enough to
+// overflow, where the two are allowed to differ.
+TEST(NumberScan, ReadsLikeTheCLibraryOnRandomTexts)
+{
+    const std::string alphabet = "0000111999aAfFgGxxxXX+-+-    \t\n\v\f\r::::....z";
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    int compared = 0;
+    while (compared < 100000) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+        size_t run = 0, longest = 0;
+        for (char ch : text) {
+            run = std::isxdigit(static_cast<unsigned char>(ch)) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest > 7)
+            continue;
+        ++compared;
+        SCOPED_TRACE(testing::PrintToString(text));
+        for (const CScan& scan : {ScanLikeC(text.c_str(), ':', 16, 6), ScanLikeC(text.c_str(), '.', 10, 4)}) {
+            ASSERT_EQ(scan.count, scan.cCount);
+            for (int i = 0; i < scan.count; ++i)
+                ASSERT_EQ(static_cast<unsigned long>(scan.values[i]), scan.cValues[i]) << i;
+        }
+        long leading = 0;
+        if (std::sscanf(text.c_str(), "%ld", &leading) != 1)
+            leading = 0;
+        ASSERT_EQ(LeadingNumber(text), leading);
+    }
 }
 
 TEST(FlagPair, EncodesThreeWaysInTwoBits)

@@ -95,6 +95,8 @@ struct NodeRecord {
 
     uint16_t TriggerHigh(int channel) const { return Word(kTriggers + 4 * channel); }
     uint16_t TriggerLow(int channel) const { return Word(kTriggers + 2 + 4 * channel); }
+    void SetTriggerHigh(int channel, uint16_t value) { SetWord(kTriggers + 4 * channel, value); }
+    void SetTriggerLow(int channel, uint16_t value) { SetWord(kTriggers + 2 + 4 * channel, value); }
 };
 
 struct EthernetBlock {

@@ -1,5 +1,7 @@
 #include "nodeeditor/PanelTable.h"
 
+#include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
+
 // A panel joins the editor by its entry here; an empty entry means the
 // editor shows no page for that item.
 
@@ -15,7 +17,7 @@ PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
     {},  // Host Master
     {},  // Host Slave
     {},  // NTP Client
-    {},  // Analogue Master
+    PanelKindOf<EditProtocolAnalogueMaster>(),  // Analogue Master
     {},  // Null
 };
 

@@ -1,0 +1,85 @@
+#include "nodeeditor/protocols/AnalogueRules.h"
+
+#include "config/FlagPair.h"
+
+namespace {
+
+// Places in protocolParams.
+constexpr int kNoDataFirstBit = 0;
+constexpr int kNoDataSecondBit = 1;
+constexpr uint16_t kTriggersModeBit = 1u << 2;
+constexpr uint16_t kActiveLowBit = 1u << 7;
+constexpr int kFirstVoltageBit = 12;
+
+uint16_t WithBit(uint16_t word, uint16_t bit, bool set)
+{
+    return static_cast<uint16_t>(set ? (word | bit) : (word & ~bit));
+}
+
+uint16_t VoltageBit(int channel)
+{
+    return static_cast<uint16_t>(1u << (kFirstVoltageBit + channel));
+}
+
+}  // namespace
+
+bool IsAnalogueChannel(int channel)
+{
+    return channel >= 0 && channel < kAnalogueChannels;
+}
+
+AnalogueSettings AnalogueSettingsOfNode(const NodeRecord& node)
+{
+    const uint16_t params = node.ProtocolParams();
+    AnalogueSettings settings;
+    settings.modeItem = (params & kTriggersModeBit) ? kModeTriggers : kModeReadings;
+    settings.activeLow = (params & kActiveLowBit) != 0;
+    settings.noData = GetFlagPair(params, kNoDataFirstBit, kNoDataSecondBit);
+    return settings;
+}
+
+void SetAnalogueSettings(NodeRecord& node, const AnalogueSettings& settings)
+{
+    uint16_t params = node.ProtocolParams();
+    params = WithBit(params, kTriggersModeBit, settings.modeItem == kModeTriggers);
+    params = WithBit(params, kActiveLowBit, settings.activeLow);
+    params = SetFlagPair(params, kNoDataFirstBit, kNoDataSecondBit, settings.noData);
+    node.SetWord(NodeRecord::kProtocolParams, params);
+}
+
+int ChannelTypeItem(const NodeRecord& node, int channel)
+{
+    if (IsAnalogueChannel(channel) && (node.ProtocolParams() & VoltageBit(channel)))
+        return kTypeVoltage;
+    return kTypeCurrent;
+}
+
+void SetChannelTypeItem(NodeRecord& node, int channel, int typeItem)
+{
+    if (!IsAnalogueChannel(channel))
+        return;
+    node.SetWord(NodeRecord::kProtocolParams,
+                 WithBit(node.ProtocolParams(), VoltageBit(channel), typeItem == kTypeVoltage));
+}
+
+ChannelTriggers ChannelTriggersOfNode(const NodeRecord& node, int channel)
+{
+    if (!IsAnalogueChannel(channel))
+        return ChannelTriggers{0, 0};
+    return ChannelTriggers{node.TriggerHigh(channel), node.TriggerLow(channel)};
+}
+
+void SetChannelTriggers(NodeRecord& node, int channel, const ChannelTriggers& triggers)
+{
+    if (!IsAnalogueChannel(channel))
+        return;
+    node.SetTriggerHigh(channel, triggers.high);
+    node.SetTriggerLow(channel, triggers.low);
+}
+
+ThresholdRange ThresholdRangeOfTypeItem(int typeItem)
+{
+    if (typeItem == kTypeCurrent)
+        return ThresholdRange{20000, wxTRANSLATE("uA")};
+    return ThresholdRange{44000, wxTRANSLATE("mV")};
+}

@@ -1,0 +1,84 @@
+#ifndef VHC_NODEEDITOR_PROTOCOLS_ANALOGUERULES_H
+#define VHC_NODEEDITOR_PROTOCOLS_ANALOGUERULES_H
+
+// The Analogue Master node's fields: the mode, active-low and no-data bits
+// of protocolParams, and per input channel its type bit (bit 12 + channel)
+// and its two trigger words.  Lists are given by item index; the items
+// themselves are untranslated texts.
+
+#include "config/ConfigImage.h"
+
+#include <wx/intl.h>
+
+#include <cstdint>
+
+constexpr int kAnalogueChannels = 4;
+
+inline constexpr const char* kAnalogueModeItems[] = {
+    wxTRANSLATE("Triggers"),
+    wxTRANSLATE("Readings"),
+};
+enum AnalogueModeItem { kModeTriggers = 0, kModeReadings = 1 };
+
+inline constexpr const char* kAnalogueChannelItems[] = {
+    wxTRANSLATE("Ch 1"),
+    wxTRANSLATE("Ch 2"),
+    wxTRANSLATE("Ch 3"),
+    wxTRANSLATE("Ch 4"),
+};
+static_assert(sizeof kAnalogueChannelItems / sizeof kAnalogueChannelItems[0] == kAnalogueChannels,
+              "one item per input channel");
+
+inline constexpr const char* kAnalogueTypeItems[] = {
+    wxTRANSLATE("Voltage"),
+    wxTRANSLATE("Current"),
+};
+enum AnalogueTypeItem { kTypeVoltage = 0, kTypeCurrent = 1 };
+
+bool IsAnalogueChannel(int channel);
+
+// The settings of the whole node, as the Mode, Active low and no-data
+// lists show them.
+struct AnalogueSettings {
+    int modeItem;
+    bool activeLow;
+    int noData;
+};
+
+AnalogueSettings AnalogueSettingsOfNode(const NodeRecord& node);
+
+// Bit 2 is set only for the Triggers item, bit 7 follows activeLow and the
+// no-data pair takes bits 1..0; every other bit of protocolParams is kept.
+void SetAnalogueSettings(NodeRecord& node, const AnalogueSettings& settings);
+
+// The Type item of a channel: Voltage when its bit is set, else Current
+// (also for a channel outside 0..3).
+int ChannelTypeItem(const NodeRecord& node, int channel);
+
+// Sets the channel's bit for the Voltage item and clears it for anything
+// else; no other bit changes.  A channel outside 0..3 changes nothing.
+void SetChannelTypeItem(NodeRecord& node, int channel, int typeItem);
+
+struct ChannelTriggers {
+    uint16_t high;
+    uint16_t low;
+};
+
+// Both words of a channel; zero for a channel outside 0..3.
+ChannelTriggers ChannelTriggersOfNode(const NodeRecord& node, int channel);
+
+// Writes both words of a channel and nothing else; a channel outside 0..3
+// writes nothing.
+void SetChannelTriggers(NodeRecord& node, int channel, const ChannelTriggers& triggers);
+
+// What the thresholds of a Type item are counted in and how far they go
+// (from 0): a Current channel in uA up to 20000, anything else in mV up to
+// 44000.  unit is untranslated.
+struct ThresholdRange {
+    int maximum;
+    const char* unit;
+};
+
+ThresholdRange ThresholdRangeOfTypeItem(int typeItem);
+
+#endif

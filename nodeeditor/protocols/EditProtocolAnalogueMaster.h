@@ -1,0 +1,85 @@
+#ifndef VHC_NODEEDITOR_PROTOCOLS_EDITPROTOCOLANALOGUEMASTER_H
+#define VHC_NODEEDITOR_PROTOCOLS_EDITPROTOCOLANALOGUEMASTER_H
+
+#include "config/ConfigImage.h"
+
+#include <wx/panel.h>
+
+class wxCheckBox;
+class wxChoice;
+class wxCommandEvent;
+class wxSpinCtrl;
+class wxStaticText;
+
+// The Analogue Master protocol page: the mode, active low and no-data
+// action of the node, and the type and trigger thresholds of one of its
+// four input channels at a time.  The other channels live only in the
+// record, so switching channels stores the one shown into the record at
+// once; a page built later from the same record sees it.
+class EditProtocolAnalogueMaster : public wxPanel {
+public:
+    EditProtocolAnalogueMaster(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
+    virtual ~EditProtocolAnalogueMaster();
+
+    static const long ID_STATICTEXT1;
+    static const long ID_CHOICEMODE;
+    static const long ID_CHECKBOXACTIVELOW;
+    static const long ID_STATICTEXT5;
+    static const long ID_CHOICECHANNEL;
+    static const long ID_STATICTEXT2;
+    static const long ID_STATICTEXT3;
+    static const long ID_CHOICETYPE;
+    static const long ID_STATICTEXT4;
+    static const long ID_SPINCTRLHIGH;
+    static const long ID_STATICTEXTTRIGGERHIGHUNIT;
+    static const long ID_STATICTEXT6;
+    static const long ID_SPINCTRLLOW;
+    static const long ID_STATICTEXTTRIGGERLOWUNIT;
+    static const long ID_CHOICENODATA;
+    static const long ID_PANEL1;
+
+    wxStaticText* StaticText1;
+    wxChoice* ChoiceMode;
+    wxCheckBox* CheckBoxActiveLow;
+    wxStaticText* StaticText5;
+    wxChoice* ChoiceChannel;
+    wxStaticText* StaticText2;
+    wxStaticText* StaticText3;
+    wxChoice* ChoiceType;
+    wxStaticText* StaticText4;
+    wxSpinCtrl* SpinCtrlHigh;
+    wxStaticText* StaticTextTriggerHighUnit;
+    wxStaticText* StaticText6;
+    wxSpinCtrl* SpinCtrlLow;
+    wxStaticText* StaticTextTriggerLowUnit;
+    wxChoice* ChoiceNoData;
+    wxPanel* Panel1;
+
+    // The record last given to LoadFromNode or SaveToNode, whatever its
+    // protocol; null until then.  The node editor hands every page its
+    // working copy, which outlives the pages.
+    NodeRecord* keptRecord;
+    // The channel whose type and thresholds the controls show, 0..3.
+    int currentChannel;
+
+    bool LoadFromNode(NodeRecord& node);
+    bool SaveToNode(NodeRecord& node);
+
+    // Between the controls and the kept record, for the current channel.
+    void StoreChannelTriggers();
+    void StoreChannelType();
+    void ShowChannelTriggers();
+    void ShowChannelType();
+
+    void OnChoiceTypeSelect(wxCommandEvent& event);
+    void OnChoiceModeSelect(wxCommandEvent& event);
+    void OnChoiceChannelSelect(wxCommandEvent& event);
+
+private:
+    // currentChannel := the Channel choice's item, when it names a channel.
+    void TakeChosenChannel();
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

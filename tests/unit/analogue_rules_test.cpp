@@ -1,0 +1,189 @@
+// The Analogue Master node's fields: the settings bits of protocolParams,
+// each channel's type bit and its two trigger words, and the threshold
+// range of each type.
+#include "nodeeditor/protocols/AnalogueRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every byte different, so a byte written to the wrong place shows.
+NodeRecord Patterned(uint8_t seed = 0x40)
+{
+    NodeRecord node;
+    for (size_t i = 0; i < NodeRecord::kSize; ++i)
+        node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+    node.bytes[NodeRecord::kProtocol] = PROTOCOL_ANALOGUE_MASTER;
+    return node;
+}
+
+NodeRecord WithParams(uint16_t params)
+{
+    NodeRecord node = Patterned();
+    node.SetWord(NodeRecord::kProtocolParams, params);
+    return node;
+}
+
+// Every byte of after equals before except those at the given offsets.
+void ExpectOnlyChanged(const NodeRecord& after, const NodeRecord& before, std::vector<size_t> offsets,
+                       const std::string& context)
+{
+    for (size_t i = 0; i < NodeRecord::kSize; ++i) {
+        bool mayChange = false;
+        for (size_t offset : offsets)
+            mayChange = mayChange || offset == i;
+        if (!mayChange) {
+            EXPECT_EQ(int(after.bytes[i]), int(before.bytes[i])) << context << " byte " << i;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(AnalogueRules, SettingsFromProtocolParams)
+{
+    struct Case {
+        uint16_t params;
+        int modeItem;
+        bool activeLow;
+        int noData;
+    } cases[] = {
+        {0x0000, kModeReadings, false, 0},
+        {0x0004, kModeTriggers, false, 0},
+        {0x0080, kModeReadings, true, 0},
+        {0x0001, kModeReadings, false, 1},
+        {0x0002, kModeReadings, false, 2},
+        // Both no-data bits: the first wins.
+        {0x0003, kModeReadings, false, 1},
+        {0x0087, kModeTriggers, true, 1},
+        // Bits the settings do not own say nothing.
+        {0xFF78, kModeReadings, false, 0},
+        {0xFFFF, kModeTriggers, true, 1},
+    };
+    for (const Case& c : cases) {
+        const AnalogueSettings settings = AnalogueSettingsOfNode(WithParams(c.params));
+        EXPECT_EQ(settings.modeItem, c.modeItem) << std::hex << c.params;
+        EXPECT_EQ(settings.activeLow, c.activeLow) << std::hex << c.params;
+        EXPECT_EQ(settings.noData, c.noData) << std::hex << c.params;
+    }
+}
+
+TEST(AnalogueRules, SettingsIntoProtocolParamsKeepTheOtherBits)
+{
+    struct Case {
+        uint16_t before;
+        AnalogueSettings settings;
+        uint16_t after;
+    } cases[] = {
+        {0x0000, {kModeTriggers, false, 0}, 0x0004},
+        {0x0000, {kModeReadings, true, 0}, 0x0080},
+        {0x0000, {kModeReadings, false, 1}, 0x0001},
+        {0x0000, {kModeReadings, false, 2}, 0x0002},
+        {0xFFFF, {kModeReadings, false, 0}, 0xFF78},
+        {0xFFFF, {kModeTriggers, true, 2}, 0xFFFE},
+        {0xFFFF, {kModeTriggers, true, 1}, 0xFFFD},
+        // No Mode item selected is not Triggers; a no-data value the list
+        // lacks (or none selected) sets neither bit.
+        {0x0004, {-1, false, 0}, 0x0000},
+        {0x0003, {kModeTriggers, false, -1}, 0x0004},
+        {0x0003, {kModeTriggers, false, 3}, 0x0004},
+        // Bits 3..6, 8..11 and the four type bits stay as found.
+        {0xA5A5, {kModeReadings, true, 0}, 0xA5A0 | 0x80},
+        {0x5A5A, {kModeTriggers, false, 2}, 0x5A5E & ~0x80},
+    };
+    for (const Case& c : cases) {
+        NodeRecord node = WithParams(c.before);
+        const NodeRecord before = node;
+        SetAnalogueSettings(node, c.settings);
+        EXPECT_EQ(node.ProtocolParams(), c.after) << std::hex << c.before;
+        ExpectOnlyChanged(node, before, {NodeRecord::kProtocolParams, NodeRecord::kProtocolParams + 1},
+                          "settings");
+    }
+}
+
+TEST(AnalogueRules, EachChannelHasItsOwnTypeBit)
+{
+    for (int channel = 0; channel < kAnalogueChannels; ++channel) {
+        const uint16_t bit = static_cast<uint16_t>(1u << (12 + channel));
+        EXPECT_EQ(ChannelTypeItem(WithParams(bit), channel), kTypeVoltage) << channel;
+        EXPECT_EQ(ChannelTypeItem(WithParams(static_cast<uint16_t>(~bit)), channel), kTypeCurrent) << channel;
+
+        for (uint16_t start : {uint16_t(0x0000), uint16_t(0xFFFF), uint16_t(0x5A5A)}) {
+            NodeRecord node = WithParams(start);
+            const NodeRecord before = node;
+            SetChannelTypeItem(node, channel, kTypeVoltage);
+            EXPECT_EQ(node.ProtocolParams(), start | bit) << channel;
+            SetChannelTypeItem(node, channel, kTypeCurrent);
+            EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
+            // Only the Voltage item sets the bit.
+            SetChannelTypeItem(node, channel, kTypeVoltage);
+            SetChannelTypeItem(node, channel, -1);
+            EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
+            ExpectOnlyChanged(node, before, {NodeRecord::kProtocolParams + 1}, "type bit");
+        }
+    }
+}
+
+TEST(AnalogueRules, EachChannelHasItsOwnTriggerWords)
+{
+    for (int channel = 0; channel < kAnalogueChannels; ++channel) {
+        NodeRecord node = Patterned();
+        const NodeRecord before = node;
+        const size_t high = 66 + 4 * channel;
+        const ChannelTriggers stored = ChannelTriggersOfNode(node, channel);
+        EXPECT_EQ(stored.high, node.bytes[high] | node.bytes[high + 1] << 8) << channel;
+        EXPECT_EQ(stored.low, node.bytes[high + 2] | node.bytes[high + 3] << 8) << channel;
+
+        SetChannelTriggers(node, channel, ChannelTriggers{1000, 0xABCD});
+        EXPECT_EQ(node.bytes[high], 0xE8) << channel;
+        EXPECT_EQ(node.bytes[high + 1], 0x03) << channel;
+        EXPECT_EQ(node.bytes[high + 2], 0xCD) << channel;
+        EXPECT_EQ(node.bytes[high + 3], 0xAB) << channel;
+        const ChannelTriggers back = ChannelTriggersOfNode(node, channel);
+        EXPECT_EQ(back.high, 1000) << channel;
+        EXPECT_EQ(back.low, 0xABCD) << channel;
+        ExpectOnlyChanged(node, before, {high, high + 1, high + 2, high + 3}, "triggers");
+    }
+}
+
+TEST(AnalogueRules, ChannelsBeyondTheFourReachNoByte)
+{
+    // Channel 4 would be the reserved byte and beyond the record.
+    for (int channel : {-1, 4, 5, 1000}) {
+        NodeRecord node = Patterned();
+        const NodeRecord before = node;
+        EXPECT_FALSE(IsAnalogueChannel(channel));
+        SetChannelTriggers(node, channel, ChannelTriggers{0xFFFF, 0xFFFF});
+        SetChannelTypeItem(node, channel, kTypeVoltage);
+        SetChannelTypeItem(node, channel, kTypeCurrent);
+        ExpectOnlyChanged(node, before, {}, "channel " + std::to_string(channel));
+        const ChannelTriggers none = ChannelTriggersOfNode(node, channel);
+        EXPECT_EQ(none.high, 0);
+        EXPECT_EQ(none.low, 0);
+        EXPECT_EQ(ChannelTypeItem(WithParams(0xFFFF), channel), kTypeCurrent);
+    }
+    for (int channel = 0; channel < kAnalogueChannels; ++channel)
+        EXPECT_TRUE(IsAnalogueChannel(channel));
+}
+
+TEST(AnalogueRules, ThresholdRangeOfEachType)
+{
+    struct Case {
+        int typeItem;
+        int maximum;
+        const char* unit;
+    } cases[] = {
+        {kTypeVoltage, 44000, "mV"},
+        {kTypeCurrent, 20000, "uA"},
+        // No type selected counts as Voltage.
+        {-1, 44000, "mV"},
+    };
+    for (const Case& c : cases) {
+        const ThresholdRange range = ThresholdRangeOfTypeItem(c.typeItem);
+        EXPECT_EQ(range.maximum, c.maximum) << c.typeItem;
+        EXPECT_STREQ(range.unit, c.unit) << c.typeItem;
+    }
+}

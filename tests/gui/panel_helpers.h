@@ -143,9 +143,12 @@ inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std
         const wxSize size = control->GetSize(), best = control->GetBestSize();
         EXPECT_GE(size.x, best.x) << name << " is narrower than it needs";
         EXPECT_GE(size.y, best.y) << name << " is lower than it needs";
+        // On screen: GTK reports a notebook page's position relative to the
+        // notebook's parent, not to the notebook.
         for (wxWindow* w = control; w != top && !w->IsTopLevel(); w = w->GetParent()) {
-            const wxRect area(wxPoint(0, 0), w->GetParent()->GetClientSize());
-            const wxRect rect = w->GetRect();
+            wxWindow* parent = w->GetParent();
+            const wxRect area(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
+            const wxRect rect = w->GetScreenRect();
             EXPECT_TRUE(area.Contains(rect))
                 << name << ": " << w->GetName().ToStdString() << " at " << rect.x << "," << rect.y << " "
                 << rect.width << "x" << rect.height << " is cut by " << w->GetParent()->GetName().ToStdString()

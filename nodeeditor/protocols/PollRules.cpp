@@ -12,8 +12,11 @@ uint8_t PollUnitsRoundedDown(long ms)
 
 uint8_t PollUnitsRounded(long ms)
 {
-    // Below zero nothing is rounded up into a poll time.
-    return ms < 0 ? 0 : LimitToByte((ms + 5) / 10);
+    // Rounded from the remainder, so no sum can overflow; below zero
+    // nothing is rounded up into a poll time.
+    if (ms < 0)
+        return 0;
+    return LimitToByte(ms / 10 + (ms % 10 >= 5 ? 1 : 0));
 }
 
 uint8_t LimitToByte(long value)

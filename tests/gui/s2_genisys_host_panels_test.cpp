@@ -18,6 +18,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,15 @@ void ExpectBuiltAs(const char* panelName, bool takesTheIdentifier, const std::ve
     panel_test::ExpectWholeAndUsable(hosted.frame, panelName);
 }
 
+// What a page leaves in a record that it loads and then saves.
+template <class Panel>
+NodeRecord LoadedThenSaved(Hosted<Panel>& hosted, NodeRecord node)
+{
+    EXPECT_TRUE(hosted->LoadFromNode(node));
+    EXPECT_TRUE(hosted->SaveToNode(node));
+    return node;
+}
+
 // A stored word and pollTime, and what a load followed by a save without a
 // change leaves in them.
 struct RoundTrip {
@@ -119,10 +129,7 @@ void ExpectRoundTrips(uint8_t code, const std::vector<RoundTrip>& cases)
         expected.SetWord(NodeRecord::kProtocolParams, c.savedParams);
         expected.bytes[NodeRecord::kPollTime] = c.savedPollTime;
 
-        EXPECT_TRUE(hosted->LoadFromNode(node));
-        NodeRecord saved = node;
-        EXPECT_TRUE(hosted->SaveToNode(saved));
-        ExpectSameBytesBut(saved, expected, {},
+        ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
                            wxString::Format("params %04X pollTime %d:", c.params, c.pollTime).utf8_string());
     }
 }
@@ -146,83 +153,89 @@ void ExpectInitialValuesOverOtherProtocols(uint8_t code, uint16_t keptBits, uint
             if (pollTime >= 0)
                 expected.bytes[NodeRecord::kPollTime] = static_cast<uint8_t>(pollTime);
 
-            EXPECT_TRUE(hosted->LoadFromNode(node));
-            NodeRecord saved = node;
-            EXPECT_TRUE(hosted->SaveToNode(saved));
-            ExpectSameBytesBut(saved, expected, {},
+            ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
                                wxString::Format("from protocol %d, params %04X:", other, params).utf8_string());
         }
     }
 }
 
-// The S2 words of the round-trip tables, with what a save makes of them.
-const struct {
+// A stored word and what a save makes of it.
+struct WordPair {
     uint16_t stored, saved;
-} kS2Words[] = {
+};
+
+const std::vector<WordPair> kS2Words = {
     {0x3FFF, 0x1BFF}, {0xFFFF, 0xDBFF}, {0x0000, 0x0000}, {0x0011, 0x0011}, {0xC000, 0xC000},
     {0x0600, 0x0200}, {0x3000, 0x1000}, {0x2400, 0x2400}, {0x4ACF, 0x4ACF}, {0x89F0, 0x89F0},
 };
 
-// The Genisys bits 0..7 of the round-trip tables, with what a save makes
-// of them (byte 2 is swept on its own).
-const struct {
-    uint8_t stored, saved;
-} kGenisysLowBytes[] = {
+// Bits 0..7 only: byte 2 is swept on its own.
+const std::vector<WordPair> kGenisysLowBytes = {
     {0x30, 0x10}, {0x20, 0x00}, {0x0C, 0x04}, {0xFF, 0xD7}, {0xC3, 0xC3},
     {0x00, 0x00}, {0x08, 0x08}, {0x41, 0x41}, {0x92, 0x92}, {0x1E, 0x16},
 };
 
-// The Host words of the round-trip tables (loop number in byte 1).
-const struct {
-    uint16_t stored, saved;
-} kHostWords[] = {
+// The loop number in byte 1.
+const std::vector<WordPair> kHostWords = {
     {0x00FF, 0x00FF}, {0x0300, 0x0100}, {0x03FF, 0x01FF}, {0xFFFF, 0xFDFF}, {0xFC00, 0xFC00},
     {0x0000, 0x0000}, {0x0207, 0x0207}, {0x0180, 0x0180}, {0xA9FE, 0xA9FE}, {0x5601, 0x5601},
 };
 
+// One case for every value 0..255 of the byte under test, each over the
+// next word of the table.
+std::vector<RoundTrip> ForEveryByte(const std::vector<WordPair>& words,
+                                    const std::function<RoundTrip(int value, const WordPair& word)>& make)
+{
+    std::vector<RoundTrip> cases;
+    for (int value = 0; value < 256; ++value)
+        cases.push_back(make(value, words[value % words.size()]));
+    return cases;
+}
+
 }  // namespace
 
-TEST_F(ProtocolPanels, S2MasterIsBuiltWithItsInitialValues)
+namespace {
+
+// The framing rows both S2 pages begin with.
+template <class P>
+std::vector<Control> S2FramingControls()
 {
-    using P = EditProtocolS2Master;
-    ExpectBuiltAs<P>("id", true,
-                     {
-                         {"ID_STATICTEXT1", P::ID_STATICTEXT1, "Number of start flags"},
-                         {"ID_SPINCTRLSTARTFLAGS", P::ID_SPINCTRLSTARTFLAGS, "0..15 = 1 \"1\""},
-                         {"ID_STATICTEXT2", P::ID_STATICTEXT2, "Number of end flags"},
-                         {"ID_SPINCTRLENDFLAGS", P::ID_SPINCTRLENDFLAGS, "0..15 = 1 \"1\""},
-                         {"ID_CHECKBOXCTRLBYTE", P::ID_CHECKBOXCTRLBYTE, "Insert extra frame/control byte [ ]"},
-                         {"ID_CHOICENRZ", P::ID_CHOICENRZ, kNrzList + " @0"},
-                         {"ID_CHECKBOXBITSTUFFING", P::ID_CHECKBOXBITSTUFFING, "No bit stuffing [ ]"},
-                         {"ID_CHOICENODATA", P::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_STATICTEXT3", P::ID_STATICTEXT3, "Poll interval"},
-                         {"ID_SPINCTRLPOLLINTERVAL", P::ID_SPINCTRLPOLLINTERVAL, "100..2550 = 1000 \"1000\""},
-                         {"ID_STATICTEXT4", P::ID_STATICTEXT4, "mSec"},
-                         {"ID_PANEL1", P::ID_PANEL1, ""},
-                     });
+    return {
+        {"ID_STATICTEXT1", P::ID_STATICTEXT1, "Number of start flags"},
+        {"ID_SPINCTRLSTARTFLAGS", P::ID_SPINCTRLSTARTFLAGS, "0..15 = 1 \"1\""},
+        {"ID_STATICTEXT2", P::ID_STATICTEXT2, "Number of end flags"},
+        {"ID_SPINCTRLENDFLAGS", P::ID_SPINCTRLENDFLAGS, "0..15 = 1 \"1\""},
+        {"ID_CHECKBOXCTRLBYTE", P::ID_CHECKBOXCTRLBYTE, "Insert extra frame/control byte [ ]"},
+        {"ID_CHOICENRZ", P::ID_CHOICENRZ, kNrzList + " @0"},
+        {"ID_CHECKBOXBITSTUFFING", P::ID_CHECKBOXBITSTUFFING, "No bit stuffing [ ]"},
+        {"ID_CHOICENODATA", P::ID_CHOICENODATA, kNoDataList + " @0"},
+    };
+}
+
+}  // namespace
+
+TEST_F(ProtocolPanels, S2PagesAreBuiltWithTheirInitialValues)
+{
+    using M = EditProtocolS2Master;
+    std::vector<Control> master = S2FramingControls<M>();
+    master.insert(master.end(), {
+        {"ID_STATICTEXT3", M::ID_STATICTEXT3, "Poll interval"},
+        {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "100..2550 = 1000 \"1000\""},
+        {"ID_STATICTEXT4", M::ID_STATICTEXT4, "mSec"},
+        {"ID_PANEL1", M::ID_PANEL1, ""},
+    });
+    ExpectBuiltAs<M>("id", true, master);
     // The poll interval's layout size is a floor, never a squeeze.
-    Hosted<P> hosted;
+    Hosted<M> hosted;
     const wxSize size = hosted->SpinCtrlPollInterval->GetSize();
     const wxSize table = hosted->SpinCtrlPollInterval->FromDIP(wxSize(82, 25));
     EXPECT_GE(size.x, table.x);
     EXPECT_GE(size.y, table.y);
-}
 
-TEST_F(ProtocolPanels, S2SlaveIsBuiltWithItsInitialValues)
-{
-    using P = EditProtocolS2Slave;
-    ExpectBuiltAs<P>("id", true,
-                     {
-                         {"ID_STATICTEXT1", P::ID_STATICTEXT1, "Number of start flags"},
-                         {"ID_SPINCTRLSTARTFLAGS", P::ID_SPINCTRLSTARTFLAGS, "0..15 = 1 \"1\""},
-                         {"ID_STATICTEXT2", P::ID_STATICTEXT2, "Number of end flags"},
-                         {"ID_SPINCTRLENDFLAGS", P::ID_SPINCTRLENDFLAGS, "0..15 = 1 \"1\""},
-                         {"ID_CHECKBOXCTRLBYTE", P::ID_CHECKBOXCTRLBYTE, "Insert extra frame/control byte [ ]"},
-                         {"ID_CHOICENRZ", P::ID_CHOICENRZ, kNrzList + " @0"},
-                         {"ID_CHECKBOXBITSTUFFING", P::ID_CHECKBOXBITSTUFFING, "No bit stuffing [ ]"},
-                         {"ID_CHOICENODATA", P::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_PANEL1", P::ID_PANEL1, ""},
-                     });
+    using S = EditProtocolS2Slave;
+    std::vector<Control> slave = S2FramingControls<S>();
+    slave.push_back({"ID_PANEL1", S::ID_PANEL1, ""});
+    ExpectBuiltAs<S>("id", true, slave);
 }
 
 TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
@@ -275,73 +288,57 @@ TEST_F(ProtocolPanels, S2MasterLoadThenSave)
 {
     // pollTime 0..9 asks for less than the 100 ms minimum and comes back
     // as 10; 10..255 come back unchanged.
-    std::vector<RoundTrip> cases;
-    for (int pollTime = 0; pollTime < 256; ++pollTime) {
-        const auto& word = kS2Words[pollTime % (sizeof kS2Words / sizeof kS2Words[0])];
-        cases.push_back({word.stored, uint8_t(pollTime), word.saved, uint8_t(pollTime < 10 ? 10 : pollTime)});
-    }
-    ExpectRoundTrips<EditProtocolS2Master>(PROTOCOL_S2_MASTER, cases);
+    ExpectRoundTrips<EditProtocolS2Master>(
+        PROTOCOL_S2_MASTER, ForEveryByte(kS2Words, [](int pollTime, const WordPair& word) {
+            return RoundTrip{word.stored, uint8_t(pollTime), word.saved, uint8_t(std::max(pollTime, 10))};
+        }));
 }
 
 TEST_F(ProtocolPanels, S2SlaveLoadThenSaveLeavesPollTime)
 {
-    std::vector<RoundTrip> cases;
-    for (const auto& word : kS2Words) {
-        for (uint8_t pollTime : {0, 9, 100, 255})
-            cases.push_back({word.stored, pollTime, word.saved, pollTime});
-    }
-    ExpectRoundTrips<EditProtocolS2Slave>(PROTOCOL_S2_SLAVE, cases);
+    ExpectRoundTrips<EditProtocolS2Slave>(
+        PROTOCOL_S2_SLAVE, ForEveryByte(kS2Words, [](int pollTime, const WordPair& word) {
+            return RoundTrip{word.stored, uint8_t(pollTime), word.saved, uint8_t(pollTime)};
+        }));
 }
 
 TEST_F(ProtocolPanels, GenisysMasterLoadThenSave)
 {
     // Byte 2 0..19 asks for less than the 200 ms minimum and comes back as
     // 20; 20..255 come back unchanged.  pollTime is not the master's.
-    std::vector<RoundTrip> cases;
-    for (int interval = 0; interval < 256; ++interval) {
-        const auto& low = kGenisysLowBytes[interval % (sizeof kGenisysLowBytes / sizeof kGenisysLowBytes[0])];
-        const uint8_t pollTime = uint8_t(255 - interval);
-        cases.push_back({uint16_t(interval << 8 | low.stored), pollTime,
-                         uint16_t((interval < 20 ? 20 : interval) << 8 | low.saved), pollTime});
-    }
-    ExpectRoundTrips<EditProtocolGenisysMaster>(PROTOCOL_GENISYS_MASTER, cases);
+    ExpectRoundTrips<EditProtocolGenisysMaster>(
+        PROTOCOL_GENISYS_MASTER, ForEveryByte(kGenisysLowBytes, [](int interval, const WordPair& low) {
+            return RoundTrip{uint16_t(interval << 8 | low.stored), uint8_t(255 - interval),
+                             uint16_t(std::max(interval, 20) << 8 | low.saved), uint8_t(255 - interval)};
+        }));
 }
 
 TEST_F(ProtocolPanels, GenisysSlaveLoadThenSaveTouchesBits2To5Only)
 {
-    std::vector<RoundTrip> cases;
-    for (int high = 0; high < 256; ++high) {
-        const auto& low = kGenisysLowBytes[high % (sizeof kGenisysLowBytes / sizeof kGenisysLowBytes[0])];
-        cases.push_back({uint16_t(high << 8 | low.stored), uint8_t(high), uint16_t(high << 8 | low.saved),
-                         uint8_t(high)});
-    }
-    ExpectRoundTrips<EditProtocolGenisysSlave>(PROTOCOL_GENISYS_SLAVE, cases);
+    ExpectRoundTrips<EditProtocolGenisysSlave>(
+        PROTOCOL_GENISYS_SLAVE, ForEveryByte(kGenisysLowBytes, [](int high, const WordPair& low) {
+            return RoundTrip{uint16_t(high << 8 | low.stored), uint8_t(high), uint16_t(high << 8 | low.saved),
+                             uint8_t(high)};
+        }));
 }
 
 TEST_F(ProtocolPanels, HostMasterLoadThenSaveLeavesPollTime)
 {
-    std::vector<RoundTrip> cases;
-    for (int loop = 0; loop < 256; ++loop) {
-        const auto& word = kHostWords[loop % (sizeof kHostWords / sizeof kHostWords[0])];
-        const uint16_t loopBits = uint16_t(loop);
-        cases.push_back({uint16_t((word.stored & 0xFF00) | loopBits), uint8_t(loop),
-                         uint16_t((word.saved & 0xFF00) | loopBits), uint8_t(loop)});
-    }
-    for (const auto& word : kHostWords)
-        cases.push_back({word.stored, 3, word.saved, 3});
-    ExpectRoundTrips<EditProtocolHostMaster>(PROTOCOL_HOST_MASTER, cases);
+    ExpectRoundTrips<EditProtocolHostMaster>(
+        PROTOCOL_HOST_MASTER, ForEveryByte(kHostWords, [](int loop, const WordPair& word) {
+            return RoundTrip{uint16_t((word.stored & 0xFF00) | loop), uint8_t(loop),
+                             uint16_t((word.saved & 0xFF00) | loop), uint8_t(loop)};
+        }));
 }
 
 TEST_F(ProtocolPanels, HostSlaveLoadThenSave)
 {
     // pollTime 0..19 asks for less than the 200 ms minimum and comes back
     // as 20; 20..255 come back unchanged.
-    std::vector<RoundTrip> cases;
-    for (int pollTime = 0; pollTime < 256; ++pollTime) {
-        const auto& word = kHostWords[pollTime % (sizeof kHostWords / sizeof kHostWords[0])];
-        cases.push_back({word.stored, uint8_t(pollTime), word.saved, uint8_t(pollTime < 20 ? 20 : pollTime)});
-    }
-    ExpectRoundTrips<EditProtocolHostSlave>(PROTOCOL_HOST_SLAVE, cases);
+    ExpectRoundTrips<EditProtocolHostSlave>(
+        PROTOCOL_HOST_SLAVE, ForEveryByte(kHostWords, [](int pollTime, const WordPair& word) {
+            return RoundTrip{word.stored, uint8_t(pollTime), word.saved, uint8_t(std::max(pollTime, 20))};
+        }));
 }
 
 TEST_F(ProtocolPanels, LoadShowsTheStoredValues)

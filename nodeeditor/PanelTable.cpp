@@ -1,6 +1,12 @@
 #include "nodeeditor/PanelTable.h"
 
 #include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
+#include "nodeeditor/protocols/EditProtocolGenisysMaster.h"
+#include "nodeeditor/protocols/EditProtocolGenisysSlave.h"
+#include "nodeeditor/protocols/EditProtocolHostMaster.h"
+#include "nodeeditor/protocols/EditProtocolHostSlave.h"
+#include "nodeeditor/protocols/EditProtocolS2Master.h"
+#include "nodeeditor/protocols/EditProtocolS2Slave.h"
 
 // A panel joins the editor by its entry here; an empty entry means the
 // editor shows no page for that item.
@@ -10,12 +16,12 @@ PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
     {},  // IO Master
     {},  // UCE Master
     {},  // UCE Slave
-    {},  // S2 Master
-    {},  // S2 Slave
-    {},  // Genisys Master
-    {},  // Genisys Slave
-    {},  // Host Master
-    {},  // Host Slave
+    PanelKindOf<EditProtocolS2Master>(),  // S2 Master
+    PanelKindOf<EditProtocolS2Slave>(),  // S2 Slave
+    PanelKindOf<EditProtocolGenisysMaster>(),  // Genisys Master
+    PanelKindOf<EditProtocolGenisysSlave>(),  // Genisys Slave
+    PanelKindOf<EditProtocolHostMaster>(),  // Host Master
+    PanelKindOf<EditProtocolHostSlave>(),  // Host Slave
     {},  // NTP Client
     PanelKindOf<EditProtocolAnalogueMaster>(),  // Analogue Master
     {},  // Null

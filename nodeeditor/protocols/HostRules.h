@@ -1,0 +1,20 @@
+#ifndef VHC_NODEEDITOR_PROTOCOLS_HOSTRULES_H
+#define VHC_NODEEDITOR_PROTOCOLS_HOSTRULES_H
+
+#include <cstdint>
+
+// What both Host panels keep in the parameter word: the loop number in
+// byte 1 and the no-data action in bits 8 and 9; bits 10..15 belong to no
+// Host setting.
+struct HostParams {
+    long loopNumber;  // 0..255
+    int noData;       // NoDataAction, the no-data list's item
+};
+
+HostParams HostParamsOf(uint16_t params);
+
+// params with the loop number (held to what byte 1 stores) and the
+// no-data pair written; bits 10..15 kept.
+uint16_t WithHostParams(uint16_t params, const HostParams& host);
+
+#endif

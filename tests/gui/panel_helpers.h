@@ -145,7 +145,10 @@ inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std
         EXPECT_GE(size.y, best.y) << name << " is lower than it needs";
         for (wxWindow* w = control; w != top && !w->IsTopLevel(); w = w->GetParent()) {
             const wxRect area(wxPoint(0, 0), w->GetParent()->GetClientSize());
-            const wxRect rect = w->GetRect();
+            // Measured on the screen: GTK places a notebook's pages in the
+            // notebook's parent, so a page's own position is not counted
+            // from the notebook.
+            const wxRect rect(w->GetScreenPosition() - w->GetParent()->ClientToScreen(wxPoint(0, 0)), w->GetSize());
             EXPECT_TRUE(area.Contains(rect))
                 << name << ": " << w->GetName().ToStdString() << " at " << rect.x << "," << rect.y << " "
                 << rect.width << "x" << rect.height << " is cut by " << w->GetParent()->GetName().ToStdString()

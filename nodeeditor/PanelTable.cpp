@@ -1,5 +1,9 @@
 #include "nodeeditor/PanelTable.h"
 
+#include "nodeeditor/ports/EditPortModem.h"
+#include "nodeeditor/ports/EditPortSync.h"
+#include "nodeeditor/ports/EditPortUart.h"
+
 // A panel joins the editor by its entry here; an empty entry means the
 // editor shows no page for that item.
 
@@ -24,8 +28,8 @@ PanelKind portPanelKinds[kPortChoiceCount] = {
     {},  // TCP Client
     {},  // UDP Server
     {},  // UDP Client
-    {},  // Async Serial
-    {},  // Sync Serial
-    {},  // Modem
+    PanelKindOf<EditPortUart>(),
+    PanelKindOf<EditPortSync>(),
+    PanelKindOf<EditPortModem>(),
     {},  // SPI
 };

@@ -2,7 +2,7 @@
 
 #include "nodeeditor/EditPanel.h"
 #include "nodeeditor/PanelItems.h"
-#include "nodeeditor/ports/CodedChoice.h"
+#include "nodeeditor/ports/PortChoices.h"
 #include "nodeeditor/ports/SerialPortRules.h"
 #include "ui/Controls.h"
 

@@ -2,7 +2,7 @@
 
 #include "nodeeditor/EditPanel.h"
 #include "nodeeditor/PanelItems.h"
-#include "nodeeditor/ports/CodedChoice.h"
+#include "nodeeditor/ports/PortChoices.h"
 #include "nodeeditor/ports/SerialPortRules.h"
 #include "ui/Controls.h"
 
@@ -72,8 +72,7 @@ bool EditPortSync::LoadFromNode(NodeRecord& node)
 {
     if (node.Kind() != PORT_SYNC_SERIAL)
         return true;
-    SelectStoredIndex(ChoiceComPort, node.Word(NodeRecord::kComPort));
-    SelectStoredIndex(ChoiceBaud, BaudIndex(kSyncBaudList, node.bytes[NodeRecord::kBaudCode]));
+    ShowComPortAndBaud(node, ChoiceComPort, ChoiceBaud, kSyncBaudList);
     const SyncFlags flags = ReadSyncFlags(node.Word(NodeRecord::kSyncFlags));
     SelectStoredIndex(ChoiceMode, ClockModeIndex(flags.clockMode));
     CheckBoxUseCts->SetValue(flags.useCts);
@@ -85,8 +84,7 @@ bool EditPortSync::LoadFromNode(NodeRecord& node)
 bool EditPortSync::SaveToNode(NodeRecord& node)
 {
     node.SetKind(PORT_SYNC_SERIAL);
-    node.SetWord(NodeRecord::kComPort, IndexOrKept(ChoiceComPort->GetSelection(), node.Word(NodeRecord::kComPort)));
-    node.bytes[NodeRecord::kBaudCode] = BaudCode(kSyncBaudList, ChoiceBaud->GetSelection());
+    StoreComPortAndBaud(ChoiceComPort, ChoiceBaud, kSyncBaudList, node);
     const uint16_t stored = node.Word(NodeRecord::kSyncFlags);
     SyncFlags flags;
     flags.clockMode = ClockModeToStore(ChoiceMode->GetSelection(), ReadSyncFlags(stored).clockMode);

@@ -2,7 +2,7 @@
 
 #include "nodeeditor/EditPanel.h"
 #include "nodeeditor/PanelItems.h"
-#include "nodeeditor/ports/CodedChoice.h"
+#include "nodeeditor/ports/PortChoices.h"
 #include "nodeeditor/ports/SerialPortRules.h"
 #include "ui/Controls.h"
 
@@ -54,8 +54,7 @@ bool EditPortUart::LoadFromNode(NodeRecord& node)
 {
     if (node.Kind() != PORT_ASYNC_SERIAL)
         return true;
-    SelectStoredIndex(ChoiceComPort, node.Word(NodeRecord::kComPort));
-    SelectStoredIndex(ChoiceBaud, BaudIndex(kAsyncBaudList, node.bytes[NodeRecord::kBaudCode]));
+    ShowComPortAndBaud(node, ChoiceComPort, ChoiceBaud, kAsyncBaudList);
     SelectStoredIndex(ChoiceFormat, node.Word(NodeRecord::kUartFormat));
     return true;
 }
@@ -63,8 +62,7 @@ bool EditPortUart::LoadFromNode(NodeRecord& node)
 bool EditPortUart::SaveToNode(NodeRecord& node)
 {
     node.SetKind(PORT_ASYNC_SERIAL);
-    node.SetWord(NodeRecord::kComPort, IndexOrKept(ChoiceComPort->GetSelection(), node.Word(NodeRecord::kComPort)));
-    node.bytes[NodeRecord::kBaudCode] = BaudCode(kAsyncBaudList, ChoiceBaud->GetSelection());
+    StoreComPortAndBaud(ChoiceComPort, ChoiceBaud, kAsyncBaudList, node);
     node.SetWord(NodeRecord::kUartFormat,
                  IndexOrKept(ChoiceFormat->GetSelection(), node.Word(NodeRecord::kUartFormat)));
     return true;

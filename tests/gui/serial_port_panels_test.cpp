@@ -30,9 +30,13 @@ using panel_test::Tick;
 
 namespace {
 
+// A control of a page: its identifier's name and value, and what it
+// shows at first (a label, the selected item, a spin control's text;
+// nothing for the inner panel).
 struct Control {
     const char* name;
     long id;
+    const char* shown;
 };
 
 std::vector<std::string> Items(wxChoice* choice)
@@ -43,9 +47,20 @@ std::vector<std::string> Items(wxChoice* choice)
     return items;
 }
 
+wxString Shown(wxWindow* window)
+{
+    if (wxChoice* choice = dynamic_cast<wxChoice*>(window))
+        return choice->GetStringSelection();
+    if (wxSpinCtrl* spin = dynamic_cast<wxSpinCtrl*>(window))
+        return spin->GetTextValue();
+    return window->GetLabel();
+}
+
 // Each control is a child of the inner panel under its identifier's name,
-// identifiers rise in creation order with the inner panel's last, and the
-// panel window itself carries the expected name.
+// shows its first state (every check box cleared), and identifiers rise in
+// creation order with the inner panel's last.  The page window carries
+// its name, and takes the identifier it is handed only where it is named
+// "id".
 template <class Panel>
 void ExpectControls(const Hosted<Panel>& hosted, const char* panelName, std::initializer_list<Control> controls)
 {
@@ -59,6 +74,10 @@ void ExpectControls(const Hosted<Panel>& hosted, const char* panelName, std::ini
         EXPECT_EQ(window->GetId(), control.id) << control.name;
         if (window != hosted->Panel1) {
             EXPECT_EQ(window->GetParent(), hosted->Panel1) << control.name;
+            EXPECT_EQ(Shown(window), control.shown) << control.name;
+        }
+        if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(window)) {
+            EXPECT_FALSE(box->GetValue()) << control.name;
         }
         EXPECT_GT(control.id, previous) << control.name << " is out of allocation order";
         previous = control.id;
@@ -66,6 +85,10 @@ void ExpectControls(const Hosted<Panel>& hosted, const char* panelName, std::ini
     EXPECT_EQ(previous, Panel::ID_PANEL1);
     EXPECT_EQ(hosted->Panel1->GetChildren().size(), controls.size() - 1);
     ExpectWholeAndUsable(hosted.frame, panelName);
+
+    Panel* other = new Panel(hosted.notebook, 4321, wxDefaultPosition, wxDefaultSize);
+    EXPECT_EQ(other->GetId() == 4321, std::string(panelName) == "id") << panelName;
+    other->Destroy();
 }
 
 // Loads node into the panel and saves it into a copy at once.
@@ -122,97 +145,62 @@ TEST_F(SerialPanels, AsyncControlsAndInitialState)
 {
     Hosted<EditPortUart> page;
     ExpectControls(page, "wxID_ANY",
-                   {{"ID_STATICTEXT2", EditPortUart::ID_STATICTEXT2},
-                    {"ID_CHOICECOMPORT", EditPortUart::ID_CHOICECOMPORT},
-                    {"ID_STATICTEXT3", EditPortUart::ID_STATICTEXT3},
-                    {"ID_CHOICEBAUD", EditPortUart::ID_CHOICEBAUD},
-                    {"ID_STATICTEXT4", EditPortUart::ID_STATICTEXT4},
-                    {"ID_CHOICEFORMAT", EditPortUart::ID_CHOICEFORMAT},
-                    {"ID_PANEL1", EditPortUart::ID_PANEL1}});
-    EXPECT_EQ(page->StaticText2->GetLabel(), "Com Port");
-    EXPECT_EQ(page->StaticText3->GetLabel(), "Baud Rate");
-    EXPECT_EQ(page->StaticText4->GetLabel(), "Format");
+                   {{"ID_STATICTEXT2", EditPortUart::ID_STATICTEXT2, "Com Port"},
+                    {"ID_CHOICECOMPORT", EditPortUart::ID_CHOICECOMPORT, "COM1"},
+                    {"ID_STATICTEXT3", EditPortUart::ID_STATICTEXT3, "Baud Rate"},
+                    {"ID_CHOICEBAUD", EditPortUart::ID_CHOICEBAUD, "9600"},
+                    {"ID_STATICTEXT4", EditPortUart::ID_STATICTEXT4, "Format"},
+                    {"ID_CHOICEFORMAT", EditPortUart::ID_CHOICEFORMAT, "8 N 1"},
+                    {"ID_PANEL1", EditPortUart::ID_PANEL1, nullptr}});
     EXPECT_EQ(Items(page->ChoiceComPort), (std::vector<std::string>{"COM1", "COM2", "COM3"}));
     EXPECT_EQ(Items(page->ChoiceBaud),
               (std::vector<std::string>{"600", "1200", "2400", "4800", "9600", "14400", "19200", "28800", "38400",
                                         "56000", "57600", "115200"}));
     EXPECT_EQ(Items(page->ChoiceFormat),
               (std::vector<std::string>{"8 N 1", "8 N 2", "8 E 1", "8 O 1", "7 E 1", "7 O 1"}));
-    EXPECT_EQ(page->ChoiceComPort->GetStringSelection(), "COM1");
-    EXPECT_EQ(page->ChoiceBaud->GetStringSelection(), "9600");
-    EXPECT_EQ(page->ChoiceFormat->GetStringSelection(), "8 N 1");
-
-    // The identifier handed in is not taken.
-    EditPortUart* other = new EditPortUart(page.notebook, 4321, wxDefaultPosition, wxDefaultSize);
-    EXPECT_NE(other->GetId(), 4321);
-    other->Destroy();
 }
 
 TEST_F(SerialPanels, SyncControlsAndInitialState)
 {
     Hosted<EditPortSync> page;
     ExpectControls(page, "wxID_ANY",
-                   {{"ID_STATICTEXT2", EditPortSync::ID_STATICTEXT2},
-                    {"ID_CHOICECOMPORT", EditPortSync::ID_CHOICECOMPORT},
-                    {"ID_STATICTEXT3", EditPortSync::ID_STATICTEXT3},
-                    {"ID_CHOICEBAUD", EditPortSync::ID_CHOICEBAUD},
-                    {"ID_STATICTEXT4", EditPortSync::ID_STATICTEXT4},
-                    {"ID_CHOICEMODE", EditPortSync::ID_CHOICEMODE},
-                    {"ID_CHECKBOXUSECTS", EditPortSync::ID_CHECKBOXUSECTS},
-                    {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E},
-                    {"ID_STATICTEXT1", EditPortSync::ID_STATICTEXT1},
-                    {"ID_CHOICENRZ", EditPortSync::ID_CHOICENRZ},
-                    {"ID_PANEL1", EditPortSync::ID_PANEL1}});
-    EXPECT_EQ(page->StaticText2->GetLabel(), "Com Port");
-    EXPECT_EQ(page->StaticText3->GetLabel(), "Baud Rate");
-    EXPECT_EQ(page->StaticText4->GetLabel(), "Mode");
-    EXPECT_EQ(page->StaticText1->GetLabel(), "NRZ");
-    EXPECT_EQ(page->CheckBoxUseCts->GetLabel(), "Use CTS");
-    EXPECT_EQ(page->CheckBox1SendIdle7E->GetLabel(), "Transmit sync flags when idle");
+                   {{"ID_STATICTEXT2", EditPortSync::ID_STATICTEXT2, "Com Port"},
+                    {"ID_CHOICECOMPORT", EditPortSync::ID_CHOICECOMPORT, "COM1"},
+                    {"ID_STATICTEXT3", EditPortSync::ID_STATICTEXT3, "Baud Rate"},
+                    {"ID_CHOICEBAUD", EditPortSync::ID_CHOICEBAUD, "2400"},
+                    {"ID_STATICTEXT4", EditPortSync::ID_STATICTEXT4, "Mode"},
+                    {"ID_CHOICEMODE", EditPortSync::ID_CHOICEMODE, "Master (Clock Out)"},
+                    {"ID_CHECKBOXUSECTS", EditPortSync::ID_CHECKBOXUSECTS, "Use CTS"},
+                    {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E, "Transmit sync flags when idle"},
+                    {"ID_STATICTEXT1", EditPortSync::ID_STATICTEXT1, "NRZ"},
+                    {"ID_CHOICENRZ", EditPortSync::ID_CHOICENRZ, "No NRZ"},
+                    {"ID_PANEL1", EditPortSync::ID_PANEL1, nullptr}});
     EXPECT_EQ(Items(page->ChoiceComPort), (std::vector<std::string>{"COM1", "COM2", "COM3"}));
     EXPECT_EQ(Items(page->ChoiceBaud), (std::vector<std::string>{"600", "1200", "2400", "4800", "9600"}));
     EXPECT_EQ(Items(page->ChoiceMode),
               (std::vector<std::string>{"Master (Clock Out)", "Slave (Clock In)", "No Clock"}));
     EXPECT_EQ(Items(page->ChoiceNrz), (std::vector<std::string>{"No NRZ", "NRZs", "NRZi"}));
-    EXPECT_EQ(page->ChoiceComPort->GetStringSelection(), "COM1");
-    EXPECT_EQ(page->ChoiceBaud->GetStringSelection(), "2400");
-    EXPECT_EQ(page->ChoiceMode->GetStringSelection(), "Master (Clock Out)");
-    EXPECT_EQ(page->ChoiceNrz->GetStringSelection(), "No NRZ");
-    EXPECT_FALSE(page->CheckBoxUseCts->GetValue());
-    EXPECT_FALSE(page->CheckBox1SendIdle7E->GetValue());
-
-    EditPortSync* other = new EditPortSync(page.notebook, 4321, wxDefaultPosition, wxDefaultSize);
-    EXPECT_NE(other->GetId(), 4321);
-    other->Destroy();
 }
 
 TEST_F(SerialPanels, ModemControlsAndInitialState)
 {
     Hosted<EditPortModem> page;
     ExpectControls(page, "id",
-                   {{"ID_STATICTEXT1", EditPortModem::ID_STATICTEXT1},
-                    {"ID_CHOICEMODE", EditPortModem::ID_CHOICEMODE},
-                    {"ID_STATICTEXT4", EditPortModem::ID_STATICTEXT4},
-                    {"ID_CHOICENRZ", EditPortModem::ID_CHOICENRZ},
-                    {"ID_STATICTEXT2", EditPortModem::ID_STATICTEXT2},
-                    {"ID_CHOICERXATTN", EditPortModem::ID_CHOICERXATTN},
-                    {"ID_STATICTEXT3", EditPortModem::ID_STATICTEXT3},
-                    {"ID_CHOICETXATTN", EditPortModem::ID_CHOICETXATTN},
-                    {"ID_STATICTEXT5", EditPortModem::ID_STATICTEXT5},
-                    {"ID_SPINCTRLPREAMBLE", EditPortModem::ID_SPINCTRLPREAMBLE},
-                    {"ID_STATICTEXT6", EditPortModem::ID_STATICTEXT6},
-                    {"ID_SPINCTRLPOSTAMBLE", EditPortModem::ID_SPINCTRLPOSTAMBLE},
-                    {"ID_CHECKBOXCARRIER", EditPortModem::ID_CHECKBOXCARRIER},
-                    {"ID_CHECKBOXPTTACTIVELOW", EditPortModem::ID_CHECKBOXPTTACTIVELOW},
-                    {"ID_PANEL1", EditPortModem::ID_PANEL1}});
-    EXPECT_EQ(page->StaticText1->GetLabel(), "Mode");
-    EXPECT_EQ(page->StaticText4->GetLabel(), "NRZ");
-    EXPECT_EQ(page->StaticText2->GetLabel(), "Rx Attenuation");
-    EXPECT_EQ(page->StaticText3->GetLabel(), "Tx Attenuation");
-    EXPECT_EQ(page->StaticText5->GetLabel(), "Preamble (bytes)");
-    EXPECT_EQ(page->StaticText6->GetLabel(), "Postamble (bytes)");
-    EXPECT_EQ(page->CheckBoxCarrier->GetLabel(), "Continuous Carrier");
-    EXPECT_EQ(page->CheckBoxPttActiveLow->GetLabel(), "Reverse PTT (ie Active High)");
+                   {{"ID_STATICTEXT1", EditPortModem::ID_STATICTEXT1, "Mode"},
+                    {"ID_CHOICEMODE", EditPortModem::ID_CHOICEMODE, "V23 FSK 1200"},
+                    {"ID_STATICTEXT4", EditPortModem::ID_STATICTEXT4, "NRZ"},
+                    {"ID_CHOICENRZ", EditPortModem::ID_CHOICENRZ, "No NRZ"},
+                    {"ID_STATICTEXT2", EditPortModem::ID_STATICTEXT2, "Rx Attenuation"},
+                    {"ID_CHOICERXATTN", EditPortModem::ID_CHOICERXATTN, "0 dB"},
+                    {"ID_STATICTEXT3", EditPortModem::ID_STATICTEXT3, "Tx Attenuation"},
+                    {"ID_CHOICETXATTN", EditPortModem::ID_CHOICETXATTN, "0 dB"},
+                    {"ID_STATICTEXT5", EditPortModem::ID_STATICTEXT5, "Preamble (bytes)"},
+                    {"ID_SPINCTRLPREAMBLE", EditPortModem::ID_SPINCTRLPREAMBLE, "3"},
+                    {"ID_STATICTEXT6", EditPortModem::ID_STATICTEXT6, "Postamble (bytes)"},
+                    {"ID_SPINCTRLPOSTAMBLE", EditPortModem::ID_SPINCTRLPOSTAMBLE, "2"},
+                    {"ID_CHECKBOXCARRIER", EditPortModem::ID_CHECKBOXCARRIER, "Continuous Carrier"},
+                    {"ID_CHECKBOXPTTACTIVELOW", EditPortModem::ID_CHECKBOXPTTACTIVELOW, "Reverse PTT (ie Active High)"},
+                    {"ID_PANEL1", EditPortModem::ID_PANEL1, nullptr}});
     EXPECT_EQ(page->ChoiceMode->GetCount(), 12u);
     EXPECT_EQ(page->ChoiceMode->GetString(0), "Bell202 FSK 150");
     EXPECT_EQ(page->ChoiceMode->GetString(11), "V22 1200 DPSK Hi");
@@ -221,25 +209,12 @@ TEST_F(SerialPanels, ModemControlsAndInitialState)
                                                    "-4.5 dB",  "-3.0 dB", "-1.5 dB", "0 dB"};
     EXPECT_EQ(Items(page->ChoiceRxAttn), attenuations);
     EXPECT_EQ(Items(page->ChoiceTxAttn), attenuations);
-    EXPECT_EQ(page->ChoiceMode->GetStringSelection(), "V23 FSK 1200");
-    EXPECT_EQ(page->ChoiceNrz->GetStringSelection(), "No NRZ");
-    EXPECT_EQ(page->ChoiceRxAttn->GetStringSelection(), "0 dB");
-    EXPECT_EQ(page->ChoiceTxAttn->GetStringSelection(), "0 dB");
     for (wxSpinCtrl* spin : {page->SpinCtrlPreamble, page->SpinCtrlPostamble}) {
         EXPECT_EQ(spin->GetMin(), 0);
         EXPECT_EQ(spin->GetMax(), 50);
     }
     EXPECT_EQ(page->SpinCtrlPreamble->GetValue(), 3);
-    EXPECT_EQ(page->SpinCtrlPreamble->GetTextValue(), "3");
     EXPECT_EQ(page->SpinCtrlPostamble->GetValue(), 2);
-    EXPECT_EQ(page->SpinCtrlPostamble->GetTextValue(), "2");
-    EXPECT_FALSE(page->CheckBoxCarrier->GetValue());
-    EXPECT_FALSE(page->CheckBoxPttActiveLow->GetValue());
-
-    // Unlike the serial pages, the modem page takes the identifier.
-    EditPortModem* other = new EditPortModem(page.notebook, 4321, wxDefaultPosition, wxDefaultSize);
-    EXPECT_EQ(other->GetId(), 4321);
-    other->Destroy();
 }
 
 TEST_F(SerialPanels, AsyncLoadThenSaveGivesBackEveryByte)

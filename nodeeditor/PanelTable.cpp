@@ -1,5 +1,8 @@
 #include "nodeeditor/PanelTable.h"
 
+#include "nodeeditor/ports/EditPortModem.h"
+#include "nodeeditor/ports/EditPortSync.h"
+#include "nodeeditor/ports/EditPortUart.h"
 #include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
 #include "nodeeditor/protocols/EditProtocolGenisysMaster.h"
 #include "nodeeditor/protocols/EditProtocolGenisysSlave.h"
@@ -32,8 +35,8 @@ PanelKind portPanelKinds[kPortChoiceCount] = {
     {},  // TCP Client
     {},  // UDP Server
     {},  // UDP Client
-    {},  // Async Serial
-    {},  // Sync Serial
-    {},  // Modem
+    PanelKindOf<EditPortUart>(),
+    PanelKindOf<EditPortSync>(),
+    PanelKindOf<EditPortModem>(),
     {},  // SPI
 };

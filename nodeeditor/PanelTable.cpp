@@ -4,30 +4,36 @@
 #include "nodeeditor/ports/EditPortSync.h"
 #include "nodeeditor/ports/EditPortUart.h"
 #include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
+#include "nodeeditor/protocols/EditProtocolControl.h"
 #include "nodeeditor/protocols/EditProtocolGenisysMaster.h"
 #include "nodeeditor/protocols/EditProtocolGenisysSlave.h"
 #include "nodeeditor/protocols/EditProtocolHostMaster.h"
 #include "nodeeditor/protocols/EditProtocolHostSlave.h"
+#include "nodeeditor/protocols/EditProtocolIoMaster.h"
+#include "nodeeditor/protocols/EditProtocolNtpClient.h"
+#include "nodeeditor/protocols/EditProtocolNull.h"
 #include "nodeeditor/protocols/EditProtocolS2Master.h"
 #include "nodeeditor/protocols/EditProtocolS2Slave.h"
+#include "nodeeditor/protocols/EditProtocolUceMaster.h"
+#include "nodeeditor/protocols/EditProtocolUceSlave.h"
 
 // A panel joins the editor by its entry here; an empty entry means the
 // editor shows no page for that item.
 
 PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
-    {},  // Control
-    {},  // IO Master
-    {},  // UCE Master
-    {},  // UCE Slave
+    PanelKindOf<EditProtocolControl>(),  // Control
+    PanelKindOf<EditProtocolIoMaster>(),  // IO Master
+    PanelKindOf<EditProtocolUceMaster>(),  // UCE Master
+    PanelKindOf<EditProtocolUceSlave>(),  // UCE Slave
     PanelKindOf<EditProtocolS2Master>(),  // S2 Master
     PanelKindOf<EditProtocolS2Slave>(),  // S2 Slave
     PanelKindOf<EditProtocolGenisysMaster>(),  // Genisys Master
     PanelKindOf<EditProtocolGenisysSlave>(),  // Genisys Slave
     PanelKindOf<EditProtocolHostMaster>(),  // Host Master
     PanelKindOf<EditProtocolHostSlave>(),  // Host Slave
-    {},  // NTP Client
+    PanelKindOf<EditProtocolNtpClient>(),  // NTP Client
     PanelKindOf<EditProtocolAnalogueMaster>(),  // Analogue Master
-    {},  // Null
+    PanelKindOf<EditProtocolNull>(),  // Null
 };
 
 PanelKind portPanelKinds[kPortChoiceCount] = {

@@ -666,6 +666,9 @@ TEST_F(HandOver, OpenCellEditorReachesTheSlotOnlyOnOk)
 
 TEST_F(HandOver, OkWithoutChangesRewritesTheSlotAndSetsModified)
 {
+    // Pages that save back what they loaded, whatever the real panels
+    // make of these patterned bytes: the hand-over is under test here.
+    StandInEverywhere();
     std::vector<uint8_t> expected = Image();
     // The Control node leaves without slaves; the UCE Master keeps its own.
     expected[5 + NodeRecord::kSlaveCount] = 0;

@@ -672,9 +672,6 @@ TEST_F(HandOver, OkWithoutChangesRewritesTheSlotAndSetsModified)
     std::vector<uint8_t> expected = Image();
     // The Control node leaves without slaves; the UCE Master keeps its own.
     expected[5 + NodeRecord::kSlaveCount] = 0;
-    // Its serial page shows a baud code it does not offer as 2400 and
-    // stores that.
-    expected[5 + NodeRecord::kSize + NodeRecord::kBaudCode] = 4;
     for (uint8_t index : {0, 1}) {
         data.modified = false;
         WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonOK); });

@@ -363,3 +363,84 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
     }
     frame->Destroy();
 }
+
+TEST(FindDevices, MainWindowIsBackInReachHoweverAScanFromItEnds)
+{
+    struct EndCase {
+        const char* what;
+        bool runsToTheEnd;  // else ended in the reply wait
+        bool closeBox;      // else the Cancel button
+        wxString log;
+    };
+    const wxString found = "127.0.0.20 - Varnholt Dorv V3\n";
+    const EndCase cases[] = {
+        {"scan to its end, then Cancel", true, false, Started("127.0.0") + found + kDone},
+        {"Cancel in the reply wait", false, false, Started("127.0.0")},
+        {"close box in the reply wait", false, true, Started("127.0.0")},
+    };
+    ConfigFrame* frame = new ConfigFrame(nullptr);
+    frame->Show();
+    for (const EndCase& end : cases) {
+        SCOPED_TRACE(end.what);
+        std::unique_ptr<DeviceDouble> device = Host("127.0.0.20", Identity("Varnholt Dorv V3"));
+        std::unique_ptr<DeviceDouble> silent = Host("127.0.0.22", Silent());
+        ASSERT_TRUE(device->IsListening() && silent->IsListening());
+
+        FindDevices* dialog = nullptr;
+        bool enabledBefore = false, enabledDuring = true, enabledAfter = false;
+        wxString log;
+        auto endDialog = [&] {
+            log = LogOf(*dialog);
+            if (end.closeBox)
+                dialog->Close();
+            else
+                ClickNow(dialog->ButtonCancel);
+        };
+        TimedScript script;
+        script.Step(
+            [&] {
+                for (wxWindow* window : wxTopLevelWindows) {
+                    if (auto* open = dynamic_cast<FindDevices*>(window))
+                        dialog = open;
+                }
+                return dialog != nullptr && dialog->IsModal();
+            },
+            [&] {
+                enabledBefore = frame->IsEnabled();
+                dialog->TextCtrlSubnet->SetValue("127.0.0.");
+                QueueClick(dialog->ButtonRun);
+            });
+        // In the reply wait, which lets input through (the safe yields
+        // before it disable the dialog too): the main window must take
+        // none of it.
+        script.Step([&] { return silent->CommandCount("id") == 1 && dialog->IsEnabled(); },
+                    [&] {
+                        enabledDuring = frame->IsEnabled();
+                        if (!end.runsToTheEnd)
+                            endDialog();
+                    });
+        if (end.runsToTheEnd) {
+            script.Step([&] { return LogOf(*dialog).EndsWith(kDone); },
+                        [&] {
+                            enabledAfter = frame->IsEnabled();
+                            endDialog();
+                        });
+        }
+        script.Start(kBailOutMs, [&] {
+            if (dialog != nullptr)
+                dialog->EndModal(-1);
+        });
+        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
+        frame->ShowFindDevices(find);
+        EXPECT_TRUE(script.Finished());
+
+        EXPECT_EQ(log, end.log);
+        EXPECT_FALSE(enabledDuring);
+        if (end.runsToTheEnd) {
+            // Still over the open dialog, as it was before Scan.
+            EXPECT_EQ(enabledAfter, enabledBefore);
+        }
+        EXPECT_TRUE(frame->IsEnabled());
+    }
+    frame->Destroy();
+}

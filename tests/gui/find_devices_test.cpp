@@ -104,6 +104,17 @@ std::unique_ptr<DeviceDouble> Host(const char* address, const HostSetup& setup)
 
 const std::vector<Bytes> kOneProbe = {BytesOf("id\r\n")};
 
+// The discovery dialog the Find command has open, if any.
+FindDevices* OpenDialog()
+{
+    FindDevices* found = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<FindDevices*>(window))
+            found = dialog;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(FindDevices, ListsOnlyHostsThatAnswerAsADeviceInHostOrder)
@@ -324,23 +335,15 @@ TEST(FindDevices, EscapeLeavesItOpenAndOnlyTheLogGrowsTaller)
 TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
 {
     ConfigFrame* frame = new ConfigFrame(nullptr);
-    auto openDialog = [] {
-        FindDevices* found = nullptr;
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<FindDevices*>(window))
-                found = dialog;
-        }
-        return found;
-    };
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         wxWindow* parent = nullptr;
         wxString subnet, log;
         TimedScript script;
-        script.Step([&] { return openDialog() != nullptr; },
+        script.Step([&] { return OpenDialog() != nullptr; },
                     [&] {
-                        FindDevices* dialog = openDialog();
+                        FindDevices* dialog = OpenDialog();
                         parent = dialog->GetParent();
                         subnet = dialog->TextCtrlSubnet->GetValue();
                         log = LogOf(*dialog);
@@ -350,7 +353,7 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
                         ClickNow(dialog->ButtonCancel);
                     });
         script.Start(kBailOutMs, [&] {
-            if (FindDevices* dialog = openDialog())
+            if (FindDevices* dialog = OpenDialog())
                 dialog->EndModal(-1);
         });
         wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
@@ -359,7 +362,7 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
         EXPECT_EQ(parent, frame);
         EXPECT_EQ(subnet, "192.168.1.");
         EXPECT_EQ(log, "");
-        EXPECT_EQ(openDialog(), nullptr);
+        EXPECT_EQ(OpenDialog(), nullptr);
     }
     frame->Destroy();
 }
@@ -399,10 +402,7 @@ TEST(FindDevices, MainWindowIsBackInReachHoweverAScanFromItEnds)
         TimedScript script;
         script.Step(
             [&] {
-                for (wxWindow* window : wxTopLevelWindows) {
-                    if (auto* open = dynamic_cast<FindDevices*>(window))
-                        dialog = open;
-                }
+                dialog = OpenDialog();
                 return dialog != nullptr && dialog->IsModal();
             },
             [&] {

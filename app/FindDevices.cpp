@@ -103,10 +103,19 @@ void FindDevices::ScanSubnet(wxCommandEvent&)
 
     scanRunning = true;
     endRequested = false;
-    TextCtrlLog->AppendText(ScanStartedLogText(scanNumbers));
-    wxSafeYield();
-    if (!endRequested)
-        ProbeHosts();
+    {
+        // Every safe yield disables each enabled window and enables it
+        // again; on GTK that restyles and repaints the whole main window,
+        // both grids and the status bar, at every yield, which added a
+        // quarter of the scan's time.  The modal dialog keeps the other
+        // windows out of reach anyway, so they stay disabled for the whole
+        // scan and the yields switch only this dialog.
+        wxWindowDisabler others(this);
+        TextCtrlLog->AppendText(ScanStartedLogText(scanNumbers));
+        wxSafeYield();
+        if (!endRequested)
+            ProbeHosts();
+    }
     scanRunning = false;
 
     if (endRequested) {

@@ -1,21 +1,38 @@
 // Time of one subnet scan of 127.0.0.x with 20 connected hosts that stay
 // silent and 2 devices, against its floor: the fixed pauses (14 x 50 ms)
 // and the one reply window that all connected hosts share.
+//
+// The scan that counts is the one the user runs: the main window created
+// and shown as at start-up, the dialog opened from it by the "&Find..."
+// command, Scan pressed inside the dialog's modal loop once the dialog is
+// on screen.  Beside it, in the same round, the same scan in a dialog that
+// has no parent and no main window anywhere, so the main window's share of
+// the time shows.  The machine is shared with other builds and tests: the
+// two scans of a round run back to back, in alternating order, and the
+// figures are medians over the rounds.
+#include "app/ConfigFrame.h"
 #include "app/FindDevices.h"
 
 #include "support/DeviceDouble.h"
+#include "support/GuiScript.h"
 #include "support/PrivateNetwork.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,9 +41,96 @@ public:
     bool OnInit() override { return true; }
 };
 
-const int kRuns = 3;
+const int kRounds = 11;
 const int kSilentHosts = 20;
 const double kFloorSeconds = 0.7 + 1.0;
+
+// What one press of Scan gave.
+struct Scan {
+    double seconds = 0;
+    bool listedBoth = false;
+};
+
+FindDevices* OpenDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<FindDevices*>(window))
+            return dialog;
+    }
+    return nullptr;
+}
+
+// Lets the windows map and paint, as they have long before a user's click.
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+// Runs showModally, which shows a FindDevices modally; once the dialog is
+// on screen, types the subnet, presses Scan and, when the scan is over,
+// Cancel.
+Scan ScanIn(const std::function<void()>& showModally)
+{
+    Scan scan;
+    wxTimer press;
+    press.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        FindDevices* dialog = OpenDialog();
+        if (dialog == nullptr || !dialog->IsModal() || !dialog->IsShownOnScreen())
+            return;
+        press.Stop();
+        Settle();
+        dialog->TextCtrlSubnet->SetValue("127.0.0.");
+        const auto start = std::chrono::steady_clock::now();
+        ClickNow(dialog->ButtonRun);
+        scan.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const wxString log = dialog->TextCtrlLog->GetValue();
+        scan.listedBoth = log.Contains("127.0.0.20 - ") && log.Contains("127.0.0.21 - ");
+        ClickNow(dialog->ButtonCancel);
+    });
+    press.Start(10);
+    showModally();
+    return scan;
+}
+
+Scan ParentlessScan()
+{
+    return ScanIn([] {
+        FindDevices dialog(nullptr);
+        dialog.ShowModal();
+    });
+}
+
+Scan InWindowScan()
+{
+    // As at start-up.
+    ConfigFrame* frame = new ConfigFrame(nullptr, wxID_ANY);
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+    Settle();
+    const Scan scan = ScanIn([frame] {
+        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
+        find.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(find);
+    });
+    frame->Destroy();
+    wxTheApp->SetTopWindow(nullptr);
+    // The frame is deleted at the next idle turn; let it go before the
+    // next round.
+    while (!wxTopLevelWindows.empty()) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
+    return scan;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 }  // namespace
 
@@ -34,6 +138,14 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
+    // The main window keeps its position in the per-user settings store;
+    // keep it out of the user's own.
+    char home[] = "/tmp/vhc-scan-bench-XXXXXX";
+    if (mkdtemp(home) == nullptr)
+        return 2;
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
+
     if (!wxEntryStart(argc, argv))
         return 2;
     wxTheApp->CallOnInit();
@@ -54,35 +166,38 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> seconds;
+    std::vector<double> inWindow, parentless, ratios;
     bool listedBoth = true;
-    for (int run = 0; run < kRuns; ++run) {
-        FindDevices dialog(nullptr);
-        dialog.TextCtrlSubnet->SetValue("127.0.0.");
-        // Inside the modal loop, where the scan runs when Scan is pressed.
-        dialog.CallAfter([&] {
-            wxCommandEvent scan;
-            const auto start = std::chrono::steady_clock::now();
-            dialog.ScanSubnet(scan);
-            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            dialog.EndModal(0);
-        });
-        dialog.ShowModal();
-        const wxString log = dialog.TextCtrlLog->GetValue();
-        listedBoth = listedBoth && log.Contains("127.0.0.20 - ") && log.Contains("127.0.0.21 - ");
+    for (int round = 0; round < kRounds; ++round) {
+        Scan window, alone;
+        if (round % 2 == 0) {
+            window = InWindowScan();
+            alone = ParentlessScan();
+        } else {
+            alone = ParentlessScan();
+            window = InWindowScan();
+        }
+        listedBoth = listedBoth && window.listedBoth && alone.listedBoth;
+        inWindow.push_back(window.seconds);
+        parentless.push_back(alone.seconds);
+        ratios.push_back(window.seconds / alone.seconds);
     }
-    std::sort(seconds.begin(), seconds.end());
-    const double median = seconds[seconds.size() / 2];
 
-    std::printf("scan of 127.0.0.1-254, %d silent hosts, 2 devices%s\n", kSilentHosts,
+    std::printf("scan of 127.0.0.1-254, %d silent hosts, 2 devices, %d rounds%s\n", kSilentHosts, kRounds,
                 listedBoth ? "" : " (devices NOT listed)");
-    std::printf("  median of %d runs: %.3f s (fastest %.3f s, slowest %.3f s)\n", kRuns, median, seconds.front(),
-                seconds.back());
+    std::printf("                          median   fastest  slowest   ratio to the floor\n");
+    std::printf("  from the main window:  %7.3f  %7.3f  %7.3f s  %6.3f (target under 1.2)\n", Median(inWindow),
+                *std::min_element(inWindow.begin(), inWindow.end()),
+                *std::max_element(inWindow.begin(), inWindow.end()), Median(inWindow) / kFloorSeconds);
+    std::printf("  no main window:        %7.3f  %7.3f  %7.3f s  %6.3f\n", Median(parentless),
+                *std::min_element(parentless.begin(), parentless.end()),
+                *std::max_element(parentless.begin(), parentless.end()), Median(parentless) / kFloorSeconds);
     std::printf("  floor: %.3f s (0.7 s of pauses + 1 s reply window)\n", kFloorSeconds);
-    std::printf("  ratio: %.3f (target under 1.2)\n", median / kFloorSeconds);
+    std::printf("  main window against none, median of the rounds' ratios: %.3f\n", Median(ratios));
 
     hosts.clear();
     wxTheApp->OnExit();
     wxEntryCleanup();
+    (void)std::system((std::string("rm -rf '") + home + "'").c_str());
     return listedBoth ? 0 : 1;
 }

@@ -104,6 +104,17 @@ std::unique_ptr<DeviceDouble> Host(const char* address, const HostSetup& setup)
 
 const std::vector<Bytes> kOneProbe = {BytesOf("id\r\n")};
 
+// The discovery dialog the Find command has open, if any.
+FindDevices* OpenDialog()
+{
+    FindDevices* found = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<FindDevices*>(window))
+            found = dialog;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(FindDevices, ListsOnlyHostsThatAnswerAsADeviceInHostOrder)
@@ -324,23 +335,15 @@ TEST(FindDevices, EscapeLeavesItOpenAndOnlyTheLogGrowsTaller)
 TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
 {
     ConfigFrame* frame = new ConfigFrame(nullptr);
-    auto openDialog = [] {
-        FindDevices* found = nullptr;
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<FindDevices*>(window))
-                found = dialog;
-        }
-        return found;
-    };
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         wxWindow* parent = nullptr;
         wxString subnet, log;
         TimedScript script;
-        script.Step([&] { return openDialog() != nullptr; },
+        script.Step([&] { return OpenDialog() != nullptr; },
                     [&] {
-                        FindDevices* dialog = openDialog();
+                        FindDevices* dialog = OpenDialog();
                         parent = dialog->GetParent();
                         subnet = dialog->TextCtrlSubnet->GetValue();
                         log = LogOf(*dialog);
@@ -350,7 +353,7 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
                         ClickNow(dialog->ButtonCancel);
                     });
         script.Start(kBailOutMs, [&] {
-            if (FindDevices* dialog = openDialog())
+            if (FindDevices* dialog = OpenDialog())
                 dialog->EndModal(-1);
         });
         wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
@@ -359,7 +362,85 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
         EXPECT_EQ(parent, frame);
         EXPECT_EQ(subnet, "192.168.1.");
         EXPECT_EQ(log, "");
-        EXPECT_EQ(openDialog(), nullptr);
+        EXPECT_EQ(OpenDialog(), nullptr);
+    }
+    frame->Destroy();
+}
+
+TEST(FindDevices, MainWindowIsBackInReachHoweverAScanFromItEnds)
+{
+    struct EndCase {
+        const char* what;
+        bool runsToTheEnd;  // else ended in the reply wait
+        bool closeBox;      // else the Cancel button
+        wxString log;
+    };
+    const wxString found = "127.0.0.20 - Varnholt Dorv V3\n";
+    const EndCase cases[] = {
+        {"scan to its end, then Cancel", true, false, Started("127.0.0") + found + kDone},
+        {"Cancel in the reply wait", false, false, Started("127.0.0")},
+        {"close box in the reply wait", false, true, Started("127.0.0")},
+    };
+    ConfigFrame* frame = new ConfigFrame(nullptr);
+    frame->Show();
+    for (const EndCase& end : cases) {
+        SCOPED_TRACE(end.what);
+        std::unique_ptr<DeviceDouble> device = Host("127.0.0.20", Identity("Varnholt Dorv V3"));
+        std::unique_ptr<DeviceDouble> silent = Host("127.0.0.22", Silent());
+        ASSERT_TRUE(device->IsListening() && silent->IsListening());
+
+        FindDevices* dialog = nullptr;
+        bool enabledBefore = false, enabledDuring = true, enabledAfter = false;
+        wxString log;
+        auto endDialog = [&] {
+            log = LogOf(*dialog);
+            if (end.closeBox)
+                dialog->Close();
+            else
+                ClickNow(dialog->ButtonCancel);
+        };
+        TimedScript script;
+        script.Step(
+            [&] {
+                dialog = OpenDialog();
+                return dialog != nullptr && dialog->IsModal();
+            },
+            [&] {
+                enabledBefore = frame->IsEnabled();
+                dialog->TextCtrlSubnet->SetValue("127.0.0.");
+                QueueClick(dialog->ButtonRun);
+            });
+        // In the reply wait, which lets input through (the safe yields
+        // before it disable the dialog too): the main window must take
+        // none of it.
+        script.Step([&] { return silent->CommandCount("id") == 1 && dialog->IsEnabled(); },
+                    [&] {
+                        enabledDuring = frame->IsEnabled();
+                        if (!end.runsToTheEnd)
+                            endDialog();
+                    });
+        if (end.runsToTheEnd) {
+            script.Step([&] { return LogOf(*dialog).EndsWith(kDone); },
+                        [&] {
+                            enabledAfter = frame->IsEnabled();
+                            endDialog();
+                        });
+        }
+        script.Start(kBailOutMs, [&] {
+            if (dialog != nullptr)
+                dialog->EndModal(-1);
+        });
+        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
+        frame->ShowFindDevices(find);
+        EXPECT_TRUE(script.Finished());
+
+        EXPECT_EQ(log, end.log);
+        EXPECT_FALSE(enabledDuring);
+        if (end.runsToTheEnd) {
+            // Still over the open dialog, as it was before Scan.
+            EXPECT_EQ(enabledAfter, enabledBefore);
+        }
+        EXPECT_TRUE(frame->IsEnabled());
     }
     frame->Destroy();
 }

@@ -1,5 +1,11 @@
 #include "nodeeditor/PanelTable.h"
 
+#include "nodeeditor/ports/EditPortSpi.h"
+#include "nodeeditor/ports/EditPortTcpClient.h"
+#include "nodeeditor/ports/EditPortTcpServer.h"
+#include "nodeeditor/ports/EditPortUdpClient.h"
+#include "nodeeditor/ports/EditPortUdpServer.h"
+
 // A panel joins the editor by its entry here; an empty entry means the
 // editor shows no page for that item.
 
@@ -20,12 +26,12 @@ PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
 };
 
 PanelKind portPanelKinds[kPortChoiceCount] = {
-    {},  // TCP Server
-    {},  // TCP Client
-    {},  // UDP Server
-    {},  // UDP Client
+    PanelKindOf<EditPortTcpServer>(),  // TCP Server
+    PanelKindOf<EditPortTcpClient>(),  // TCP Client
+    PanelKindOf<EditPortUdpServer>(),  // UDP Server
+    PanelKindOf<EditPortUdpClient>(),  // UDP Client
     {},  // Async Serial
     {},  // Sync Serial
     {},  // Modem
-    {},  // SPI
+    PanelKindOf<EditPortSpi>(),  // SPI
 };

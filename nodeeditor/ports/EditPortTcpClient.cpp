@@ -12,6 +12,7 @@ const long EditPortTcpClient::ID_PANEL1 = wxNewId();
 wxBEGIN_EVENT_TABLE(EditPortTcpClient, wxPanel)
 wxEND_EVENT_TABLE()
 
+// Unlike its UDP twin this page takes any identifier, whatever it is given.
 EditPortTcpClient::EditPortTcpClient(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
 {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameAny);

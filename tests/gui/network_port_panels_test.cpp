@@ -298,6 +298,10 @@ void ExpectAddressTexts(uint8_t kind, const char* name)
         panel->LoadFromNode(node);
         TypeAddress(panel.panel, c.text);
         EXPECT_EQ(panel->TextIPState->GetLabel(), c.valid ? "IP appears valid" : "IP appears invalid");
+        // The verdict is read whole where it stands.
+        const wxRect state = panel->TextIPState->GetRect();
+        EXPECT_GE(state.width, panel->TextIPState->GetBestSize().x);
+        EXPECT_TRUE(wxRect(panel->Panel1->GetClientSize()).Contains(state));
         panel_test::SpinTo(panel->SpinCtrlServerPort, 7001);
         panel->SaveToNode(node);
 

@@ -1,8 +1,13 @@
 #include "nodeeditor/PanelTable.h"
 
 #include "nodeeditor/ports/EditPortModem.h"
+#include "nodeeditor/ports/EditPortSpi.h"
 #include "nodeeditor/ports/EditPortSync.h"
+#include "nodeeditor/ports/EditPortTcpClient.h"
+#include "nodeeditor/ports/EditPortTcpServer.h"
 #include "nodeeditor/ports/EditPortUart.h"
+#include "nodeeditor/ports/EditPortUdpClient.h"
+#include "nodeeditor/ports/EditPortUdpServer.h"
 #include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
 #include "nodeeditor/protocols/EditProtocolControl.h"
 #include "nodeeditor/protocols/EditProtocolGenisysMaster.h"
@@ -37,12 +42,12 @@ PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
 };
 
 PanelKind portPanelKinds[kPortChoiceCount] = {
-    {},  // TCP Server
-    {},  // TCP Client
-    {},  // UDP Server
-    {},  // UDP Client
-    PanelKindOf<EditPortUart>(),
-    PanelKindOf<EditPortSync>(),
-    PanelKindOf<EditPortModem>(),
-    {},  // SPI
+    PanelKindOf<EditPortTcpServer>(),  // TCP Server
+    PanelKindOf<EditPortTcpClient>(),  // TCP Client
+    PanelKindOf<EditPortUdpServer>(),  // UDP Server
+    PanelKindOf<EditPortUdpClient>(),  // UDP Client
+    PanelKindOf<EditPortUart>(),  // Async Serial
+    PanelKindOf<EditPortSync>(),  // Sync Serial
+    PanelKindOf<EditPortModem>(),  // Modem
+    PanelKindOf<EditPortSpi>(),  // SPI
 };

@@ -118,6 +118,22 @@ inline void SpinTo(wxSpinCtrl* spin, int value)
     spin->ProcessWindowEvent(event);
 }
 
+// The size a control needs.  Once GTK has drawn a text entry, the toolkit
+// derives the entry's best size from the size it already has (always some
+// pixels more, whatever that size is), so that answer can never be met; a
+// fresh twin with the same text and style tells what the entry needs.
+inline wxSize NeededSize(wxWindow* control)
+{
+    wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(control);
+    if (text == nullptr)
+        return control->GetBestSize();
+    wxTextCtrl* twin = new wxTextCtrl(text->GetParent(), wxID_ANY, text->GetValue(), wxDefaultPosition,
+                                      wxDefaultSize, text->GetWindowStyle());
+    const wxSize needed = twin->GetBestSize();
+    delete twin;
+    return needed;
+}
+
 inline void CollectOperated(wxWindow* window, std::vector<wxWindow*>& found)
 {
     for (wxWindow* child : window->GetChildren()) {
@@ -140,19 +156,19 @@ inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std
         if (!control->IsShownOnScreen())
             continue;
         const std::string name = context + " " + control->GetName().ToStdString();
-        const wxSize size = control->GetSize(), best = control->GetBestSize();
+        const wxSize size = control->GetSize(), best = NeededSize(control);
         EXPECT_GE(size.x, best.x) << name << " is narrower than it needs";
         EXPECT_GE(size.y, best.y) << name << " is lower than it needs";
-        // On screen: GTK reports a notebook page's position relative to the
-        // notebook's parent, not to the notebook.
+        // Compared on screen: GTK gives a notebook page its position in
+        // the window that holds the notebook, not in the notebook.
         for (wxWindow* w = control; w != top && !w->IsTopLevel(); w = w->GetParent()) {
             wxWindow* parent = w->GetParent();
             const wxRect area(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
             const wxRect rect = w->GetScreenRect();
             EXPECT_TRUE(area.Contains(rect))
                 << name << ": " << w->GetName().ToStdString() << " at " << rect.x << "," << rect.y << " "
-                << rect.width << "x" << rect.height << " is cut by " << w->GetParent()->GetName().ToStdString()
-                << " of " << area.width << "x" << area.height;
+                << rect.width << "x" << rect.height << " is cut by " << parent->GetName().ToStdString() << " at "
+                << area.x << "," << area.y << " " << area.width << "x" << area.height;
         }
     }
 }

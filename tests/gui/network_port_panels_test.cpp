@@ -438,6 +438,9 @@ protected:
     {
         NodeRecord node = NetworkNode(kind, 0xABC, {10, 0, 0, 5}, 502, 0x40);
         node.bytes[NodeRecord::kSlaveCount] = 0;
+        // A poll time the Host Slave page offers, so its page saves back
+        // what it loaded and only the port page can change the record.
+        node.bytes[NodeRecord::kPollTime] = 50;
         return node;
     }
 

@@ -10,6 +10,7 @@
 #include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 #include "modal_steps.h"
+#include "panel_helpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -158,9 +159,7 @@ protected:
     // must end it.
     bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
     {
-        EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-        WhenModal<EditNodeDialog>(std::move(step));
-        return dialog.Run(nullptr, node, 0);
+        return panel_test::RunEditor(node, std::move(step));
     }
 
     PanelKind savedProtocols[kProtocolChoiceCount];

@@ -7,6 +7,7 @@
 #define VHC_TESTS_GUI_PANEL_HELPERS_H
 
 #include "config/ConfigImage.h"
+#include "nodeeditor/EditNodeDialog.h"
 
 #include "frame_helpers.h"
 #include "modal_steps.h"
@@ -21,6 +22,7 @@
 #include <wx/textctrl.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,15 @@ public:
     wxNotebook* notebook;
     Panel* panel;
 };
+
+// The real node editor run modally on node, as EditNode runs it; step acts
+// from inside its modal loop and must end it.
+inline bool RunEditor(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
+{
+    EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
+    WhenModal<EditNodeDialog>(std::move(step));
+    return dialog.Run(nullptr, node, 0);
+}
 
 // What the user's hand does, with the event the toolkit sends for it.
 inline void Tick(wxCheckBox* box, bool ticked)

@@ -473,9 +473,7 @@ protected:
 
     bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
     {
-        EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-        WhenModal<EditNodeDialog>(std::move(step));
-        return dialog.Run(nullptr, node, 0);
+        return panel_test::RunEditor(node, std::move(step));
     }
 };
 

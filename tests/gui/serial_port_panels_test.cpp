@@ -487,9 +487,7 @@ protected:
 
     bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
     {
-        EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-        WhenModal<EditNodeDialog>(std::move(step));
-        return dialog.Run(nullptr, node, 0);
+        return panel_test::RunEditor(node, std::move(step));
     }
 
     // The port page standing now, of the kind expected, with its title.

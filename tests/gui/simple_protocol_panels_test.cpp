@@ -26,6 +26,7 @@ using panel_test::Bytes;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
 using panel_test::Patterned;
+using panel_test::RunEditor;
 
 namespace {
 
@@ -143,13 +144,6 @@ void Enlarge(Hosted<Panel>& page)
 {
     page.frame->SetClientSize(page.frame->GetClientSize() + wxSize(300, 200));
     frame_test::Settle();
-}
-
-bool RunEditor(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
-{
-    EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-    WhenModal<EditNodeDialog>(std::move(step));
-    return dialog.Run(nullptr, node, 0);
 }
 
 template <class Control>

@@ -44,6 +44,9 @@ protected:
 };
 
 BoxCounter* boxes = nullptr;
+// Lives as long as the program, like boxes; held here so a leak check at
+// exit does not take it for lost memory.
+wxTimer* reportTimer = nullptr;
 long long mainLoopReadyNs = 0;
 
 void WriteReport(const char* path, wxFrame* frame)
@@ -97,6 +100,7 @@ extern "C" __attribute__((visibility("default"))) void gtk_module_init(int*, cha
         mainLoopReadyNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                               std::chrono::steady_clock::now().time_since_epoch())
                               .count();
-        (new ReportTimer())->StartOnce(500);
+        reportTimer = new ReportTimer();
+        reportTimer->StartOnce(500);
     });
 }

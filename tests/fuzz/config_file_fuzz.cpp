@@ -4,9 +4,10 @@
 // back gives those 564 bytes.  A file it refuses leaves the image as it
 // was and says why, by the first part that is wrong or missing.
 //
-// Every input is read twice: as it is, and made into a file that passes
+// Every input is read three times: as it is; made into a file that passes
 // every check (header and both checksums written over it), so the road of
-// an accepted file is fuzzed as hard as the roads of refusal.
+// an accepted file is fuzzed as hard as the roads of refusal; and that
+// file cut short, at a length its last two bytes choose.
 #include "FuzzSupport.h"
 
 #include "config/ConfigFile.h"
@@ -73,11 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ReadAndCheck(data, size);
 
-    std::vector<uint8_t> sound(data, data + size);
-    sound.resize(std::max(size, kConfigFileSize), 0);
+    // Buffers of exactly the file's size, so that a read past its end is
+    // caught.
+    std::vector<uint8_t> sound(std::max(size, kConfigFileSize), 0);
+    std::copy(data, data + size, sound.begin());
     std::memcpy(sound.data(), kHeader, kPart1);
     SetLe16(sound.data() + kCrc1, Crc(sound.data() + kPart1, ConfigImage::kPart1Size));
     SetLe16(sound.data() + kCrc2, Crc(sound.data() + kPart2, EthernetBlock::kSize));
     FUZZ_CHECK(ReadAndCheck(sound.data(), sound.size()));
+
+    const size_t cut = size < 2 ? size : (data[size - 1] | data[size - 2] << 8) % kConfigFileSize;
+    const std::vector<uint8_t> shortFile(sound.begin(), sound.begin() + cut);
+    FUZZ_CHECK(!ReadAndCheck(shortFile.data(), cut));
     return 0;
 }

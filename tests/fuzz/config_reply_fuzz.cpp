@@ -7,7 +7,8 @@
 // Input: the reply line as the link hands it over (its terminator
 // included), at most the link's buffer.  Every line is also decoded with
 // the reply's checksum made right, and with both made right, so the later
-// checks and the copy are fuzzed too.
+// checks and the copy are fuzzed too, and that line cut short, at a length
+// its last byte chooses.
 #include "FuzzSupport.h"
 
 #include "config/ConfigProtocol.h"
@@ -70,13 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> line(data, data + size);
     Decode(line);
 
-    line.resize(std::max(size, kLineLength), '\r');
-    SetBe16(line.data() + kChecksumAt, Crc(line.data(), kChecksumAt));
-    FUZZ_CHECK(Decode(line) != ConfigReplyCheck::ChecksumWrong);
+    std::vector<uint8_t> sound(std::max(size, kLineLength), '\r');
+    std::copy(data, data + size, sound.begin());
+    SetBe16(sound.data() + kChecksumAt, Crc(sound.data(), kChecksumAt));
+    FUZZ_CHECK(Decode(sound) != ConfigReplyCheck::ChecksumWrong);
 
-    uint8_t* block = line.data() + kEthernetAt;
+    uint8_t* block = sound.data() + kEthernetAt;
     SetLe16(block + EthernetBlock::kCrcCovered, Crc(block, EthernetBlock::kCrcCovered));
-    SetBe16(line.data() + kChecksumAt, Crc(line.data(), kChecksumAt));
-    FUZZ_CHECK(Decode(line) == ConfigReplyCheck::Ok);
+    SetBe16(sound.data() + kChecksumAt, Crc(sound.data(), kChecksumAt));
+    FUZZ_CHECK(Decode(sound) == ConfigReplyCheck::Ok);
+
+    const size_t cut = size == 0 ? 0 : kLineLength - 1 - data[size - 1] % 8;
+    FUZZ_CHECK(Decode(std::vector<uint8_t>(sound.begin(), sound.begin() + cut)) == ConfigReplyCheck::ChecksumWrong);
     return 0;
 }

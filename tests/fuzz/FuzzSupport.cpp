@@ -65,8 +65,10 @@ std::vector<wxString> FuzzTexts(const uint8_t* data, size_t size, size_t count)
     return texts;
 }
 
-std::string Utf8Bytes(const wxString& text)
+std::string CLibraryBytes(const wxString& text)
 {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return std::string(bytes.data(), bytes.length());
+    std::string bytes;
+    for (const wxUniChar c : text)
+        bytes += c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x80';
+    return bytes;
 }

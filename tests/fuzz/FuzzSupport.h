@@ -26,8 +26,10 @@ wxString FuzzText(const uint8_t* data, size_t size);
 // not reach are empty, and the last one takes whatever is left.
 std::vector<wxString> FuzzTexts(const uint8_t* data, size_t size, size_t count);
 
-// The UTF-8 bytes of a text, NUL characters included, for the C library's
-// readers to compare with.
-std::string Utf8Bytes(const wxString& text);
+// A text as the C library's readers are to see it, one byte per character:
+// ASCII characters (NUL included) as themselves, any other as a byte that
+// fits no number.  Any character a text can hold has such a byte, even one
+// without a UTF-8 form.
+std::string CLibraryBytes(const wxString& text);
 
 #endif

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(values[i] == untouched);
 
     int c[4] = {0, 0, 0, 0};
-    int converted = std::sscanf(Utf8Bytes(text).c_str(), "%d.%d.%d.%d", &c[0], &c[1], &c[2], &c[3]);
+    int converted = std::sscanf(CLibraryBytes(text).c_str(), "%d.%d.%d.%d", &c[0], &c[1], &c[2], &c[3]);
     if (converted == EOF)
         converted = 0;
     FUZZ_CHECK(count == converted);

@@ -56,7 +56,7 @@ bool HasBarePrefix(const std::string& text)
 // The port reader against strtol, where strtol's value is in range.
 void CheckLeadingNumber(const wxString& text)
 {
-    const std::string bytes = Utf8Bytes(text);
+    const std::string bytes = CLibraryBytes(text);
     errno = 0;
     const long expected = std::strtol(bytes.c_str(), nullptr, 10);
     if (errno != ERANGE)
@@ -67,7 +67,7 @@ void CheckLeadingNumber(const wxString& text)
 // an unsigned int.
 void CheckHexScan(const wxString& text)
 {
-    const std::string bytes = Utf8Bytes(text);
+    const std::string bytes = CLibraryBytes(text);
     if (!DigitRunsFit(bytes, true) || HasBarePrefix(bytes))
         return;
     const long untouched = 0x5EED;
@@ -87,7 +87,7 @@ bool CLibraryVerdict(const std::vector<wxString>& texts, bool& valid)
 {
     valid = true;
     for (int t = 0; t < 3; ++t) {
-        const std::string bytes = Utf8Bytes(texts[t]);
+        const std::string bytes = CLibraryBytes(texts[t]);
         if (!DigitRunsFit(bytes, false))
             return false;
         int n[4];
@@ -97,7 +97,7 @@ bool CLibraryVerdict(const std::vector<wxString>& texts, bool& valid)
             for (int v : n)
                 valid = valid && v >= 0 && v <= 255;
     }
-    const std::string mac = Utf8Bytes(texts[3]);
+    const std::string mac = CLibraryBytes(texts[3]);
     if (!DigitRunsFit(mac, true) || HasBarePrefix(mac))
         return false;
     unsigned m[6];
@@ -106,7 +106,7 @@ bool CLibraryVerdict(const std::vector<wxString>& texts, bool& valid)
     else
         for (unsigned v : m)
             valid = valid && v <= 255;
-    const std::string port = Utf8Bytes(texts[4]);
+    const std::string port = CLibraryBytes(texts[4]);
     if (!DigitRunsFit(port, false))
         return false;
     const long number = std::strtol(port.c_str(), nullptr, 10);

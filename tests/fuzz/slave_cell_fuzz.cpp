@@ -21,7 +21,7 @@ namespace {
 
 bool CLibraryNumber(const wxString& text, int64_t& value)
 {
-    const std::string bytes = Utf8Bytes(text);
+    const std::string bytes = CLibraryBytes(text);
     if (bytes.empty())
         return false;
     errno = 0;

@@ -51,9 +51,10 @@ for name in "${names[@]}"; do
         status=1
     fi
     # The fork mode's last progress line begins with the executions of all
-    # its processes, "#<count>:".
+    # its processes, "#<count>:"; its last line says how long it ran.
     executions=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#')
-    echo "$name: ${executions:-0} executions in $seconds s on $jobs processes: $verdict"
+    ran=$(grep -o 'exiting: [0-9]* time: [0-9]*s' "$log" | tail -n 1 | sed 's/.* time: //')
+    echo "$name: ${executions:-0} executions in ${ran:-?} on $jobs processes: $verdict"
     if [ "$verdict" != ok ]; then
         tail -n 40 "$log"
         ls "$build/findings/$name"

@@ -5,6 +5,18 @@
 
 namespace {
 
+// The scan only ever takes ASCII characters; any other one stands as a
+// byte that fits no number, whatever its encoding, so a character without
+// a UTF-8 form cannot make the toolkit refuse the conversion.
+std::string ScanCharacters(const wxString& text)
+{
+    std::string s;
+    s.reserve(text.length());
+    for (const wxUniChar c : text)
+        s += c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x7f';
+    return s;
+}
+
 int DigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -65,7 +77,7 @@ bool ScanOne(const std::string& s, size_t& pos, int base, long& value)
 
 int ScanSeparatedNumbers(const wxString& text, char separator, int base, long values[], int maxCount)
 {
-    const std::string s(text.utf8_str());
+    const std::string s = ScanCharacters(text);
     size_t pos = 0;
     int count = 0;
     while (count < maxCount) {

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, then runs every test: the
-# non-GUI tests once more under AddressSanitizer and UBSan, and all tests
-# inside a private network namespace (only loopback exists there, so no
-# test can reach a real device) with the GUI tests under Xvfb.
+# Installs what is missing, builds everything, then runs every test: once
+# as built, once more with everything (windows included) built under
+# AddressSanitizer and UBSan, and each fuzz target of tests/fuzz for a short
+# fixed number of runs from its seeds.  All of it runs inside a private
+# network namespace (only loopback exists there, so no test can reach a
+# real device), the GUI tests under Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 "$root/scripts/build.sh"
 
+# Benchmarks measure speed, which a sanitizer build does not have.
 asan=$root/build-asan
-cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVHC_UNIT_TESTS_ONLY=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+sanitize="-fsanitize=address,undefined"
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVHC_UNIT_TESTS_ONLY=OFF -DVHC_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$sanitize -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$asan"
+
+fuzz=$root/build-fuzz
+VHC_FUZZ_BUILD_DIR=$fuzz "$root/scripts/fuzz.sh" --build-only
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" unshare --net -- bash "$root/scripts/isolated-tests.sh" "$root/build" "$asan"
+"${sudo_cmd[@]}" unshare --net -- bash "$root/scripts/isolated-tests.sh" "$root/build" "$asan" "$fuzz"

@@ -104,6 +104,18 @@ protected:
         frame->FindWindow(id)->GetEventHandler()->ProcessEvent(event);
     }
 
+    using Handler = void (ConfigFrame::*)(wxCommandEvent&);
+    // GCC 12 with -fsanitize=vptr miscompiles (frame->*handler)(event) when
+    // frame is a member of this fixture's base: the fixture's address is
+    // loaded only on the branch taken for a virtual function, so a
+    // non-virtual handler runs on whatever the register held ("member
+    // access within null pointer of type 'struct FrameTest'", then a crash
+    // at address 0).  Without that one check the call compiles right.
+    __attribute__((no_sanitize("vptr"))) void Call(Handler handler, wxCommandEvent& event)
+    {
+        (frame->*handler)(event);
+    }
+
     DeviceDouble device;
     bool ctrlHeld = false;
     bool shiftHeld = false;
@@ -348,7 +360,6 @@ TEST_F(DeviceCommands, MacTypedInMacEditingModeReachesTheDevice)
 
 TEST_F(DeviceCommands, SetClockAndRebootReportTheAcknowledgement)
 {
-    using Handler = void (ConfigFrame::*)(wxCommandEvent&);
     const struct {
         const char* name;
         Handler handler;
@@ -374,10 +385,10 @@ TEST_F(DeviceCommands, SetClockAndRebootReportTheAcknowledgement)
         wxCommandEvent event;
         if (c.box != nullptr) {
             SeenBox seen;
-            wxTEST_DIALOG((frame->*c.handler)(event), ExpectError(c.box).Recording(&seen));
+            wxTEST_DIALOG(Call(c.handler, event), ExpectError(c.box).Recording(&seen));
             EXPECT_TRUE(seen.busyCursor);
         } else {
-            (frame->*c.handler)(event);  // no question comes first
+            Call(c.handler, event);  // no question comes first
             EXPECT_EQ(before + 1, device.CommandCount(c.word));
         }
         EXPECT_FALSE(wxIsBusy());

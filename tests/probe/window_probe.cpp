@@ -60,6 +60,10 @@ protected:
 };
 
 BoxCounter* boxes = nullptr;
+// Lives as long as the program, like boxes; held here so a leak check at
+// exit does not take it for lost memory.
+wxTimer* reportTimer = nullptr;
+wxTimer* tourTimer = nullptr;
 long long mainLoopReadyNs = 0;
 int pagesShown = -1;  // no tour
 
@@ -195,7 +199,8 @@ public:
         case kDone:
             if (ShownDialog("Find/List Varnholt Dorv Devices") == nullptr) {
                 Stop();
-                (new ReportTimer())->StartOnce(200);
+                reportTimer = new ReportTimer();
+                reportTimer->StartOnce(200);
             }
             return;
         }
@@ -220,9 +225,11 @@ extern "C" __attribute__((visibility("default"))) void gtk_module_init(int*, cha
         if (std::getenv("VHC_PROBE_TOUR") != nullptr) {
             boxes->letWindowsOpen = true;
             pagesShown = 0;
-            (new TourTimer())->Start(100);
+            tourTimer = new TourTimer();
+            tourTimer->Start(100);
         } else {
-            (new ReportTimer())->StartOnce(500);
+            reportTimer = new ReportTimer();
+            reportTimer->StartOnce(500);
         }
     });
 }

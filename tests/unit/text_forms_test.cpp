@@ -4,6 +4,7 @@
 #include "config/FlagPair.h"
 #include "config/NumberScan.h"
 #include "config/TextForms.h"
+#include "support/ToolkitAsserts.h"
 
 #include <gtest/gtest.h>
 
@@ -349,4 +350,28 @@ TEST(FlagPair, EncodesThreeWaysInTwoBits)
     // Pairs in either bit order (the modem keeps its pair as bits 3 then 2).
     EXPECT_EQ(SetFlagPair(0, 3, 2, 2), 0x0004);
     EXPECT_EQ(GetFlagPair(0x0004, 3, 2), 2);
+}
+
+// A character without a UTF-8 form (beyond Unicode, or half of a UTF-16
+// pair, which a Windows edit control can hold) is just one more character
+// that fits no number: the numbers before it are read, and the toolkit is
+// never asked to convert it.
+TEST(NumberScan, CharactersWithoutAUtf8FormEndTheNumbersBeforeThem)
+{
+    wxSetAssertHandler(FailOnToolkitAssert);
+    for (const wxUniChar odd : {wxUniChar(0x110000), wxUniChar(0xD800)}) {
+        SCOPED_TRACE(odd.GetValue());
+        long v[4] = {};
+        EXPECT_EQ(ScanDottedQuad(wxString("192.168.1.7") + odd, v), 4);
+        EXPECT_EQ(v[3], 7);
+        EXPECT_EQ(ScanDottedQuad(wxString("10.0.0") + odd + ".1", v), 3);
+        EXPECT_EQ(ScanDottedQuad(wxString(odd) + "1.2.3.4", v), 0);
+        EXPECT_EQ(LeadingNumber(wxString("6003") + odd), 6003);
+
+        EthernetBlock block{};
+        EXPECT_TRUE(EthernetBlockFromTexts(block, wxString("10.9.8.7") + odd, "255.0.0.0", "10.0.0.1",
+                                           wxString("1:2:3:4:5:6") + odd, "6100"));
+        EXPECT_EQ(block.ipAddress[0], 10);
+        EXPECT_EQ(block.macAddress[5], 6);
+    }
 }

@@ -41,18 +41,6 @@ bool DigitRunsFit(const std::string& text, bool hex)
     return true;
 }
 
-// A "0x" with no hex digit after it: the hex reader does not yet read it as
-// the C library does, so such texts are left out of the comparison.
-bool HasBarePrefix(const std::string& text)
-{
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-            (i + 2 >= text.size() || !IsHexDigit(text[i + 2])))
-            return true;
-    }
-    return false;
-}
-
 // The port reader against strtol, where strtol's value is in range.
 void CheckLeadingNumber(const wxString& text)
 {
@@ -68,7 +56,7 @@ void CheckLeadingNumber(const wxString& text)
 void CheckHexScan(const wxString& text)
 {
     const std::string bytes = CLibraryBytes(text);
-    if (!DigitRunsFit(bytes, true) || HasBarePrefix(bytes))
+    if (!DigitRunsFit(bytes, true))
         return;
     const long untouched = 0x5EED;
     long values[6] = {untouched, untouched, untouched, untouched, untouched, untouched};
@@ -98,7 +86,7 @@ bool CLibraryVerdict(const std::vector<wxString>& texts, bool& valid)
                 valid = valid && v >= 0 && v <= 255;
     }
     const std::string mac = CLibraryBytes(texts[3]);
-    if (!DigitRunsFit(mac, true) || HasBarePrefix(mac))
+    if (!DigitRunsFit(mac, true))
         return false;
     unsigned m[6];
     if (std::sscanf(mac.c_str(), "%X:%X:%X:%X:%X:%X", &m[0], &m[1], &m[2], &m[3], &m[4], &m[5]) != 6)

@@ -28,16 +28,11 @@ int DigitValue(char c)
     return 99;
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // One conversion at pos; false (pos unchanged) when no digit follows.
 bool ScanOne(const std::string& s, size_t& pos, int base, long& value)
 {
     size_t p = pos;
-    while (p < s.size() && IsSpace(s[p]))
+    while (p < s.size() && IsScanSpace(s[p]))
         ++p;
     bool negative = false;
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
@@ -74,6 +69,11 @@ bool ScanOne(const std::string& s, size_t& pos, int base, long& value)
 }
 
 }  // namespace
+
+bool IsScanSpace(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 int ScanSeparatedNumbers(const wxString& text, char separator, int base, long values[], int maxCount)
 {

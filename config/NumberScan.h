@@ -7,6 +7,9 @@
 // behaviour on overflow: a number too large for a long saturates, so a
 // range test after the scan refuses it.
 
+// The white space the C library's scans skip before a number.
+bool IsScanSpace(wxUniChar c);
+
 // Scans text like sscanf with "%d.%d.%d.%d" (base 10, separator '.') or
 // "%X:%X:%X:%X:%X:%X" (base 16, separator ':'): white space and a sign may
 // precede each number, each separator must follow its number directly,

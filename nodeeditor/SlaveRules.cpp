@@ -1,15 +1,12 @@
 #include "nodeeditor/SlaveRules.h"
 
+#include "config/NumberScan.h"
+
 #include <wx/intl.h>
 
 #include <cstdint>
 
 namespace {
-
-bool IsCSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 wxString Decimal(long value)
 {
@@ -48,7 +45,7 @@ uint8_t StoredSize(const wxString& text)
 bool ReadSlaveCell(const wxString& text, int32_t& value)
 {
     wxString::const_iterator it = text.begin();
-    while (it != text.end() && IsCSpace(*it))
+    while (it != text.end() && IsScanSpace(*it))
         ++it;
     bool negative = false;
     if (it != text.end() && (*it == '+' || *it == '-')) {

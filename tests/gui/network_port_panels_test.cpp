@@ -73,25 +73,6 @@ void ExpectControls(wxWindow* panel, wxWindow* inner, const std::vector<std::pai
     EXPECT_EQ(inner->GetChildren().GetCount() + 1, controls.size()) << "controls the table does not name";
 }
 
-// Builds a panel as the editor would, but with an identifier of its own,
-// so whether the panel takes it shows.
-template <class Panel>
-void ExpectOwnWindow(const char* name, bool takesIdentifier)
-{
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "own window");
-    const wxWindowID given = 4242;
-    Panel* panel = new Panel(frame, given, wxPoint(40, 40), wxSize(3, 3));
-    EXPECT_EQ(panel->GetName(), name);
-    if (takesIdentifier)
-        EXPECT_EQ(panel->GetId(), given) << name;
-    else
-        EXPECT_NE(panel->GetId(), given) << name;
-    // Built at its own size, whatever it was given.
-    EXPECT_EQ(panel->GetSize(), panel->GetBestSize());
-    frame->Destroy();
-    frame_test::Settle();
-}
-
 void ExpectPortSpinAtStart(wxSpinCtrl* spin)
 {
     EXPECT_EQ(spin->GetValue(), 4001);
@@ -104,7 +85,7 @@ template <class Panel>
 void ExpectServerControls(const char* ownName)
 {
     SCOPED_TRACE(ownName);
-    ExpectOwnWindow<Panel>("id", true);
+    panel_test::ExpectOwnWindow<Panel>("id");
     Hosted<Panel> panel;
     ExpectControls(panel.panel, panel->Panel1,
                    {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
@@ -119,7 +100,7 @@ template <class Panel>
 void ExpectClientControls(const char* ownName, bool takesIdentifier, bool stateExpands)
 {
     SCOPED_TRACE(ownName);
-    ExpectOwnWindow<Panel>(takesIdentifier ? "id" : "wxID_ANY", takesIdentifier);
+    panel_test::ExpectOwnWindow<Panel>(takesIdentifier ? "id" : "wxID_ANY");
     Hosted<Panel> panel;
     ExpectControls(panel.panel, panel->Panel1,
                    {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
@@ -157,7 +138,7 @@ TEST(NetworkPortPanels, ControlsNamesAndInitialValues)
     ExpectClientControls<EditPortTcpClient>("EditPortTcpClient", false, true);
     ExpectClientControls<EditPortUdpClient>("EditPortUdpClient", true, false);
 
-    ExpectOwnWindow<EditPortSpi>("id", true);
+    panel_test::ExpectOwnWindow<EditPortSpi>("id");
     Hosted<EditPortSpi> spi;
     ExpectControls(spi.panel, spi->Panel1,
                    {{"ID_STATICTEXT1", EditPortSpi::ID_STATICTEXT1}, {"ID_PANEL1", EditPortSpi::ID_PANEL1}});

@@ -29,10 +29,7 @@ namespace {
 
 const wxString kWarning = "This protocol/port combination is not supported";
 
-std::vector<uint8_t> Bytes(const NodeRecord& node)
-{
-    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
-}
+using panel_test::Bytes;
 
 NodeRecord Node(uint8_t protocol, uint8_t kind)
 {

@@ -1,5 +1,5 @@
-// Shared pieces of the parameter panel tests: records whose every byte
-// differs (so a byte written to the wrong place shows), a panel hosted on
+// Shared pieces of the parameter panel tests: the records of
+// support/TestRecords.h, a panel hosted on
 // a notebook page of a shown window as the node editor hosts it, the
 // user's own steps on its controls, and the check that every control is
 // whole and usable where it stands.
@@ -8,6 +8,7 @@
 
 #include "config/ConfigImage.h"
 #include "nodeeditor/EditNodeDialog.h"
+#include "support/TestRecords.h"
 
 #include "frame_helpers.h"
 #include "modal_steps.h"
@@ -28,36 +29,9 @@
 
 namespace panel_test {
 
-inline std::vector<uint8_t> Bytes(const NodeRecord& node)
-{
-    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
-}
-
-// Every byte different; the protocol byte and the port kind as given,
-// bits 11..0 of the port word 0xABC.
-inline NodeRecord Patterned(uint8_t protocol, uint8_t kind, uint8_t seed = 0x40)
-{
-    NodeRecord node;
-    for (size_t i = 0; i < NodeRecord::kSize; ++i)
-        node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
-    node.bytes[NodeRecord::kProtocol] = protocol;
-    node.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((kind << 12) | 0xABC));
-    return node;
-}
-
-// The bytes of expected, with the bytes at the given offsets taken from
-// actual: what a save may change.  Compare it with actual, so every other
-// byte must be the same.
-inline void ExpectSameBytesBut(const NodeRecord& actual, const NodeRecord& expected,
-                               std::initializer_list<size_t> offsets, const std::string& context = std::string())
-{
-    std::vector<uint8_t> want = Bytes(expected);
-    for (size_t offset : offsets)
-        want[offset] = actual.bytes[offset];
-    const std::vector<uint8_t> got = Bytes(actual);
-    for (size_t i = 0; i < NodeRecord::kSize; ++i)
-        EXPECT_EQ(int(got[i]), int(want[i])) << context << " byte " << i;
-}
+using record_test::Bytes;
+using record_test::ExpectSameBytesBut;
+using record_test::Patterned;
 
 // A panel on a notebook page of a shown frame, built the way the node
 // editor builds its pages (the notebook as parent, -1, default position
@@ -108,6 +82,27 @@ inline bool RunEditor(NodeRecord& node, std::function<void(EditNodeDialog*)> ste
     EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
     WhenModal<EditNodeDialog>(std::move(step));
     return dialog.Run(nullptr, node, 0);
+}
+
+// The panel built with an identifier the editor never passes and an odd
+// position and size: a panel whose window is named "id" takes that
+// identifier, one named "wxID_ANY" takes any; either way it starts at the
+// default position, at its layout's size, with the tab-traversal style.
+template <class Panel>
+void ExpectOwnWindow(const char* name, const std::string& context = std::string())
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "own window");
+    // A frame would stretch a sole child over itself; a plain window does not.
+    wxPanel* holder = new wxPanel(frame);
+    const wxWindowID given = 4321;
+    Panel* panel = new Panel(holder, given, wxPoint(30, 40), wxSize(7, 9));
+    EXPECT_EQ(panel->GetName(), name) << context;
+    EXPECT_EQ(panel->GetId() == given, std::string(name) == "id") << context << " " << name;
+    EXPECT_EQ(panel->GetPosition(), wxPoint(0, 0)) << context;
+    EXPECT_EQ(panel->GetSize(), panel->GetBestSize()) << context;
+    EXPECT_TRUE(panel->HasFlag(wxTAB_TRAVERSAL)) << context;
+    frame->Destroy();
+    frame_test::Settle();
 }
 
 // What the user's hand does, with the event the toolkit sends for it.

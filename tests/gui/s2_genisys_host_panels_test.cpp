@@ -71,13 +71,11 @@ const std::string kImplementationList = "Implimentation US&S|Implimentation GE /
 // panel last), each a child of the inner panel with its identifier's
 // name, showing what the constructor gave it; nothing cut or squeezed.
 template <class Panel>
-void ExpectBuiltAs(const char* panelName, bool takesTheIdentifier, const std::vector<Control>& controls)
+void ExpectBuiltAs(const char* panelName, const std::vector<Control>& controls)
 {
     Hosted<Panel> hosted;
     EXPECT_EQ(hosted->GetName(), panelName);
-    Panel* other = new Panel(hosted.frame, 4242, wxPoint(30, 40), wxSize(7, 9));
-    EXPECT_EQ(other->GetId() == 4242, takesTheIdentifier);
-    other->Destroy();
+    panel_test::ExpectOwnWindow<Panel>(panelName);
 
     long previous = 0;
     for (const Control& control : controls) {
@@ -224,7 +222,7 @@ TEST_F(ProtocolPanels, S2PagesAreBuiltWithTheirInitialValues)
         {"ID_STATICTEXT4", M::ID_STATICTEXT4, "mSec"},
         {"ID_PANEL1", M::ID_PANEL1, ""},
     });
-    ExpectBuiltAs<M>("id", true, master);
+    ExpectBuiltAs<M>("id", master);
     // The poll interval's layout size is a floor, never a squeeze.
     Hosted<M> hosted;
     const wxSize size = hosted->SpinCtrlPollInterval->GetSize();
@@ -235,13 +233,13 @@ TEST_F(ProtocolPanels, S2PagesAreBuiltWithTheirInitialValues)
     using S = EditProtocolS2Slave;
     std::vector<Control> slave = S2FramingControls<S>();
     slave.push_back({"ID_PANEL1", S::ID_PANEL1, ""});
-    ExpectBuiltAs<S>("id", true, slave);
+    ExpectBuiltAs<S>("id", slave);
 }
 
 TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
 {
     using M = EditProtocolGenisysMaster;
-    ExpectBuiltAs<M>("id", true,
+    ExpectBuiltAs<M>("id",
                      {
                          {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Poll interval"},
                          {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "200..2550 = 500 \"500\""},
@@ -253,7 +251,7 @@ TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
                          {"ID_PANEL1", M::ID_PANEL1, ""},
                      });
     using S = EditProtocolGenisysSlave;
-    ExpectBuiltAs<S>("wxID_ANY", false,
+    ExpectBuiltAs<S>("wxID_ANY",
                      {
                          {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
                          {"ID_CHOICE2", S::ID_CHOICE2, kImplementationList + " @0"},
@@ -264,7 +262,7 @@ TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
 TEST_F(ProtocolPanels, HostPagesAreBuiltWithTheirInitialValues)
 {
     using M = EditProtocolHostMaster;
-    ExpectBuiltAs<M>("id", true,
+    ExpectBuiltAs<M>("id",
                      {
                          {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Loop number"},
                          {"ID_SPINCTRLLOOPNUMBER", M::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
@@ -272,7 +270,7 @@ TEST_F(ProtocolPanels, HostPagesAreBuiltWithTheirInitialValues)
                          {"ID_PANEL1", M::ID_PANEL1, ""},
                      });
     using S = EditProtocolHostSlave;
-    ExpectBuiltAs<S>("id", true,
+    ExpectBuiltAs<S>("id",
                      {
                          {"ID_STATICTEXT1", S::ID_STATICTEXT1, "Loop number"},
                          {"ID_SPINCTRLLOOPNUMBER", S::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},

@@ -86,9 +86,7 @@ void ExpectControls(const Hosted<Panel>& hosted, const char* panelName, std::ini
     EXPECT_EQ(hosted->Panel1->GetChildren().size(), controls.size() - 1);
     ExpectWholeAndUsable(hosted.frame, panelName);
 
-    Panel* other = new Panel(hosted.notebook, 4321, wxDefaultPosition, wxDefaultSize);
-    EXPECT_EQ(other->GetId() == 4321, std::string(panelName) == "id") << panelName;
-    other->Destroy();
+    panel_test::ExpectOwnWindow<Panel>(panelName);
 }
 
 // Loads node into the panel and saves it into a copy at once.

@@ -93,31 +93,6 @@ void ExpectControls(wxWindow* page, std::initializer_list<ExpectedControl> contr
     }
 }
 
-// Builds the panel with the identifier the editor would not pass, to see
-// which identifier and window name its own window takes.
-template <class Panel>
-void ExpectOwnWindow(bool takesAnyIdentifier, const char* context)
-{
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "own window");
-    // A frame would stretch a sole child over itself; a plain window does not.
-    wxPanel* holder = new wxPanel(frame);
-    Panel* panel = new Panel(holder, 4321, wxPoint(30, 40), wxSize(7, 9));
-    if (takesAnyIdentifier) {
-        EXPECT_NE(panel->GetId(), 4321) << context;
-        EXPECT_EQ(panel->GetName(), "wxID_ANY") << context;
-    } else {
-        EXPECT_EQ(panel->GetId(), 4321) << context;
-        EXPECT_EQ(panel->GetName(), "id") << context;
-    }
-    // Whatever it is given, it starts at the default position and its
-    // layout's size.
-    EXPECT_EQ(panel->GetPosition(), wxPoint(0, 0)) << context;
-    EXPECT_EQ(panel->GetSize(), panel->GetBestSize()) << context;
-    EXPECT_TRUE(panel->HasFlag(wxTAB_TRAVERSAL)) << context;
-    frame->Destroy();
-    frame_test::Settle();
-}
-
 // Every value either byte of protocolParams can hold loads without a
 // complaint from the toolkit (the test entry fails on any), and what is
 // saved from it loads and saves back unchanged.
@@ -166,12 +141,12 @@ protected:
 
 TEST_F(SimpleProtocolPanels, OwnWindowIdentifierNameAndPlace)
 {
-    ExpectOwnWindow<EditProtocolControl>(false, "Control");
-    ExpectOwnWindow<EditProtocolNull>(false, "Null");
-    ExpectOwnWindow<EditProtocolNtpClient>(false, "NTP Client");
-    ExpectOwnWindow<EditProtocolIoMaster>(true, "IO Master");
-    ExpectOwnWindow<EditProtocolUceMaster>(false, "UCE Master");
-    ExpectOwnWindow<EditProtocolUceSlave>(false, "UCE Slave");
+    panel_test::ExpectOwnWindow<EditProtocolControl>("id", "Control");
+    panel_test::ExpectOwnWindow<EditProtocolNull>("id", "Null");
+    panel_test::ExpectOwnWindow<EditProtocolNtpClient>("id", "NTP Client");
+    panel_test::ExpectOwnWindow<EditProtocolIoMaster>("wxID_ANY", "IO Master");
+    panel_test::ExpectOwnWindow<EditProtocolUceMaster>("id", "UCE Master");
+    panel_test::ExpectOwnWindow<EditProtocolUceSlave>("id", "UCE Slave");
 }
 
 TEST_F(SimpleProtocolPanels, EveryStoredByteLoadsAndSettles)

@@ -5,6 +5,7 @@
 
 #include "cell_editor.h"
 #include "frame_helpers.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -16,10 +17,7 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const NodeRecord& node)
-{
-    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
-}
+using record_test::Bytes;
 
 // Every byte different, so a byte written to the wrong place shows.
 NodeRecord Patterned(uint8_t seed)

@@ -2,6 +2,7 @@
 // each channel's type bit and its two trigger words, and the threshold
 // range of each type.
 #include "nodeeditor/protocols/AnalogueRules.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,9 @@
 
 namespace {
 
-// Every byte different, so a byte written to the wrong place shows.
-NodeRecord Patterned(uint8_t seed = 0x40)
+NodeRecord Patterned()
 {
-    NodeRecord node;
-    for (size_t i = 0; i < NodeRecord::kSize; ++i)
-        node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_ANALOGUE_MASTER;
-    return node;
+    return record_test::Patterned(PROTOCOL_ANALOGUE_MASTER, PORT_SPI);
 }
 
 NodeRecord WithParams(uint16_t params)
@@ -25,20 +21,6 @@ NodeRecord WithParams(uint16_t params)
     NodeRecord node = Patterned();
     node.SetWord(NodeRecord::kProtocolParams, params);
     return node;
-}
-
-// Every byte of after equals before except those at the given offsets.
-void ExpectOnlyChanged(const NodeRecord& after, const NodeRecord& before, std::vector<size_t> offsets,
-                       const std::string& context)
-{
-    for (size_t i = 0; i < NodeRecord::kSize; ++i) {
-        bool mayChange = false;
-        for (size_t offset : offsets)
-            mayChange = mayChange || offset == i;
-        if (!mayChange) {
-            EXPECT_EQ(int(after.bytes[i]), int(before.bytes[i])) << context << " byte " << i;
-        }
-    }
 }
 
 }  // namespace
@@ -99,7 +81,7 @@ TEST(AnalogueRules, SettingsIntoProtocolParamsKeepTheOtherBits)
         const NodeRecord before = node;
         SetAnalogueSettings(node, c.settings);
         EXPECT_EQ(node.ProtocolParams(), c.after) << std::hex << c.before;
-        ExpectOnlyChanged(node, before, {NodeRecord::kProtocolParams, NodeRecord::kProtocolParams + 1},
+        record_test::ExpectSameBytesBut(node, before, {NodeRecord::kProtocolParams, NodeRecord::kProtocolParams + 1},
                           "settings");
     }
 }
@@ -122,7 +104,7 @@ TEST(AnalogueRules, EachChannelHasItsOwnTypeBit)
             SetChannelTypeItem(node, channel, kTypeVoltage);
             SetChannelTypeItem(node, channel, -1);
             EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
-            ExpectOnlyChanged(node, before, {NodeRecord::kProtocolParams + 1}, "type bit");
+            record_test::ExpectSameBytesBut(node, before, {NodeRecord::kProtocolParams + 1}, "type bit");
         }
     }
 }
@@ -145,7 +127,7 @@ TEST(AnalogueRules, EachChannelHasItsOwnTriggerWords)
         const ChannelTriggers back = ChannelTriggersOfNode(node, channel);
         EXPECT_EQ(back.high, 1000) << channel;
         EXPECT_EQ(back.low, 0xABCD) << channel;
-        ExpectOnlyChanged(node, before, {high, high + 1, high + 2, high + 3}, "triggers");
+        record_test::ExpectSameBytesBut(node, before, {high, high + 1, high + 2, high + 3}, "triggers");
     }
 }
 
@@ -159,7 +141,7 @@ TEST(AnalogueRules, ChannelsBeyondTheFourReachNoByte)
         SetChannelTriggers(node, channel, ChannelTriggers{0xFFFF, 0xFFFF});
         SetChannelTypeItem(node, channel, kTypeVoltage);
         SetChannelTypeItem(node, channel, kTypeCurrent);
-        ExpectOnlyChanged(node, before, {}, "channel " + std::to_string(channel));
+        record_test::ExpectSameBytesBut(node, before, {}, "channel " + std::to_string(channel));
         const ChannelTriggers none = ChannelTriggersOfNode(node, channel);
         EXPECT_EQ(none.high, 0);
         EXPECT_EQ(none.low, 0);

@@ -1,6 +1,7 @@
 // The client ports' address text: its verdict, what it stores into
 // serverIp, and the text a record's serverIp shows.
 #include "nodeeditor/ports/NetworkPortRules.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,12 @@
 
 namespace {
 
-// Every byte different, so a byte written to the wrong place shows.
 NodeRecord Patterned()
 {
-    NodeRecord node;
-    for (size_t i = 0; i < NodeRecord::kSize; ++i)
-        node.bytes[i] = static_cast<uint8_t>(0x40 + 7 * i);
-    return node;
+    return record_test::Patterned(PROTOCOL_HOST_SLAVE, PORT_TCP_CLIENT);
 }
 
-std::vector<uint8_t> Bytes(const NodeRecord& node)
-{
-    return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
-}
+using record_test::Bytes;
 
 }  // namespace
 

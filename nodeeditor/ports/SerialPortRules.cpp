@@ -2,6 +2,8 @@
 
 #include "config/FlagPair.h"
 
+#include <algorithm>
+
 int CodedList::IndexOf(unsigned code) const
 {
     for (size_t i = 0; i < count; ++i) {
@@ -90,9 +92,5 @@ uint16_t WriteModemFlags(uint16_t word, const ModemFlags& flags)
 
 uint8_t AmbleByte(int count)
 {
-    if (count < kAmbleMin)
-        return kAmbleMin;
-    if (count > kAmbleMax)
-        return kAmbleMax;
-    return static_cast<uint8_t>(count);
+    return static_cast<uint8_t>(std::clamp<int>(count, kAmbleMin, kAmbleMax));
 }

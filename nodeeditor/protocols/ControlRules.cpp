@@ -1,5 +1,7 @@
 #include "nodeeditor/protocols/ControlRules.h"
 
+#include <algorithm>
+
 int MessageLevelFromParams(uint16_t params)
 {
     const int level = params & 0x0F;
@@ -8,9 +10,5 @@ int MessageLevelFromParams(uint16_t params)
 
 uint16_t ControlParams(long level)
 {
-    if (level < kMessageLevelMin)
-        level = kMessageLevelMin;
-    if (level > kMessageLevelMax)
-        level = kMessageLevelMax;
-    return static_cast<uint16_t>(level);
+    return static_cast<uint16_t>(std::clamp<long>(level, kMessageLevelMin, kMessageLevelMax));
 }

@@ -5,6 +5,8 @@
 #ifndef VHC_TESTS_GUI_MODAL_STEPS_H
 #define VHC_TESTS_GUI_MODAL_STEPS_H
 
+#include "support/UserEvents.h"
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -95,24 +97,6 @@ inline size_t DropPendingModalSteps()
     runner.steps.clear();
     runner.Stop();
     return pending;
-}
-
-// What a user's click or choice sends.
-inline void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
-inline void Choose(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    event.SetString(choice->GetString(static_cast<unsigned int>(item)));
-    choice->ProcessWindowEvent(event);
 }
 
 #endif

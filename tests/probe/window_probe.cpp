@@ -16,6 +16,8 @@
 // then every port is chosen in turn (each page is built and shown), the
 // editor is cancelled, and Device > Find opens the discovery dialog, which
 // is cancelled too; the report then says how many pages were shown.
+#include "support/UserEvents.h"
+
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -124,23 +126,10 @@ void SendMenuCommand(wxFrame* frame, const wxString& menu, const wxString& item)
     frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, id));
 }
 
-void Choose(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    choice->GetEventHandler()->ProcessEvent(event);
-}
-
 void PressButton(wxWindow* dialog, const char* name)
 {
-    wxButton* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, dialog));
-    if (button == nullptr)
-        return;
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    if (wxButton* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, dialog)))
+        Click(button);
 }
 
 // A choice counts when it brought its page: the editor then shows the

@@ -123,7 +123,8 @@ public:
     wxConfigBase* settingsStore;
     ConfigData* configData;
     bool macEditing;
-    // True while a device command runs; a second one is refused meanwhile.
+    // True while a device command runs; a second one, and every command
+    // that changes the image or opens a window, is refused meanwhile.
     bool deviceBusy = false;
     // A close request that came while a device command was running: the
     // window goes once the command has returned.

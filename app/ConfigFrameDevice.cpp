@@ -25,40 +25,6 @@ wxString LockOutWarning()
            FactoryResetQuestionEnd();
 }
 
-// The holder has one connection, and the link keeps dispatching window
-// events while it waits for the device, so a click or key press can reach
-// a device handler while another one is still talking to the device.
-// Every device handler claims the frame for its whole run; a handler that
-// finds it claimed does nothing at all.  A close request that came during
-// the run is carried out when the claim ends, once nothing on the stack
-// uses the window or its holder any more.
-class DeviceCommandClaim {
-public:
-    explicit DeviceCommandClaim(ConfigFrame& frame)
-        : frame_(frame),
-          claimed_(!frame.deviceBusy)
-    {
-        if (claimed_)
-            frame_.deviceBusy = true;
-    }
-    ~DeviceCommandClaim()
-    {
-        if (!claimed_)
-            return;
-        frame_.deviceBusy = false;
-        if (frame_.closeAfterDeviceCommand)
-            frame_.Destroy();
-    }
-    DeviceCommandClaim(const DeviceCommandClaim&) = delete;
-    DeviceCommandClaim& operator=(const DeviceCommandClaim&) = delete;
-
-    bool Claimed() const { return claimed_; }
-
-private:
-    ConfigFrame& frame_;
-    const bool claimed_;
-};
-
 // Every command takes the address afresh from the two device fields, the
 // port first, then the host.
 struct DeviceAddress {
@@ -75,6 +41,28 @@ DeviceAddress ReadDeviceAddress(const ConfigFrame& frame)
 }
 
 }  // namespace
+
+DeviceCommandClaim::DeviceCommandClaim(ConfigFrame& frame)
+    : frame_(frame),
+      claimed_(!frame.deviceBusy)
+{
+    if (claimed_)
+        frame_.deviceBusy = true;
+}
+
+DeviceCommandClaim::~DeviceCommandClaim()
+{
+    if (!claimed_)
+        return;
+    frame_.deviceBusy = false;
+    if (frame_.closeAfterDeviceCommand)
+        frame_.Destroy();
+}
+
+bool DeviceCommandClaim::IsHeld(const ConfigFrame& frame)
+{
+    return frame.deviceBusy;
+}
 
 wxString NoControlNodeQuestion()
 {

@@ -2,6 +2,7 @@
 // close request and the file named on the command line.
 #include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
+#include "app/ConfigFrameDevice.h"
 #include "config/ConfigData.h"
 
 #include <wx/event.h>
@@ -29,6 +30,59 @@ wxString PathToSave(const wxString& chosen, int filterIndex)
     return name.GetFullPath();
 }
 
+// Save and Save as.  The save question reaches them directly, not through
+// their menu items, because a close request asks it even while a device
+// command waits, and Yes must save then too.
+void SaveToChosenFile(ConfigFrame& frame)
+{
+    ConfigData& data = *frame.configData;
+    wxString directory;
+    data.GetDirectory(directory);
+    int filterIndex = 0;
+    const wxString chosen = frame.chooseFile(_("Choose a file to save as"), directory, kFileExtension,
+                                             FileWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, filterIndex);
+    const wxString path = chosen.empty() ? chosen : PathToSave(chosen, filterIndex);
+    // The selector asked about replacing the name it returned, not about
+    // the one with the extension added.
+    const bool replaceRefused =
+        path != chosen && wxFileName::FileExists(path) &&
+        !AskYesNo(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path));
+    if (path.empty() || replaceRefused) {
+        frame.UpdateTitle();
+        return;
+    }
+    frame.StoreGeneralSettings();
+    if (!frame.ApplyIpSettings())
+        return;
+    if (data.WriteToFile(path)) {
+        frame.SetStatusText(_("Configuration saved to file"), 0);
+    } else {
+        frame.SetStatusText(_("Failed to save the configuration to file"), 0);
+        ShowErrorBox(_("Failed to save configuration to the file."));
+    }
+    frame.UpdateTitle();
+}
+
+void SaveToFile(ConfigFrame& frame)
+{
+    ConfigData& data = *frame.configData;
+    wxString path;
+    if (data.GetFilePath(path)) {
+        frame.StoreGeneralSettings();
+        if (!frame.ApplyIpSettings())
+            return;
+        if (data.WriteToFile(path)) {
+            frame.SetStatusText(_("Configuration saved to file"), 0);
+            frame.UpdateTitle();
+            return;
+        }
+        // The file went away or became read-only: let the user choose
+        // another place rather than lose the changes.
+    }
+    SaveToChosenFile(frame);
+    frame.UpdateTitle();
+}
+
 // Changes are offered for saving only when there is a file to save them
 // to; only Yes saves.  False when the user answered Yes and the changes
 // are still not saved (the IP texts were refused, the file could not be
@@ -43,8 +97,7 @@ bool OfferToSaveChanges(ConfigFrame& frame)
     data.GetFilePath(path);
     if (!AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path)))
         return true;
-    wxCommandEvent save;
-    frame.SaveFile(save);
+    SaveToFile(frame);
     return !data.modified;
 }
 
@@ -65,6 +118,8 @@ bool ReadFileIntoWindow(ConfigFrame& frame, const wxString& path, wxString& reas
 
 void ConfigFrame::OpenFile(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     if (!OfferToSaveChanges(*this))
         return;
     wxString directory;
@@ -84,55 +139,22 @@ void ConfigFrame::OpenFile(wxCommandEvent&)
 
 void ConfigFrame::SaveFile(wxCommandEvent&)
 {
-    wxString path;
-    if (configData->GetFilePath(path)) {
-        StoreGeneralSettings();
-        if (!ApplyIpSettings())
-            return;
-        if (configData->WriteToFile(path)) {
-            SetStatusText(_("Configuration saved to file"), 0);
-            UpdateTitle();
-            return;
-        }
-        // The file went away or became read-only: let the user choose
-        // another place rather than lose the changes.
-    }
-    wxCommandEvent saveAs;
-    SaveFileAs(saveAs);
-    UpdateTitle();
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
+    SaveToFile(*this);
 }
 
 void ConfigFrame::SaveFileAs(wxCommandEvent&)
 {
-    wxString directory;
-    configData->GetDirectory(directory);
-    int filterIndex = 0;
-    const wxString chosen = chooseFile(_("Choose a file to save as"), directory, kFileExtension, FileWildcard(),
-                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, filterIndex);
-    const wxString path = chosen.empty() ? chosen : PathToSave(chosen, filterIndex);
-    // The selector asked about replacing the name it returned, not about
-    // the one with the extension added.
-    const bool replaceRefused =
-        path != chosen && wxFileName::FileExists(path) &&
-        !AskYesNo(wxString::Format(_("The file \"%s\" already exists.\nDo you want to replace it?"), path));
-    if (path.empty() || replaceRefused) {
-        UpdateTitle();
+    if (DeviceCommandClaim::IsHeld(*this))
         return;
-    }
-    StoreGeneralSettings();
-    if (!ApplyIpSettings())
-        return;
-    if (configData->WriteToFile(path)) {
-        SetStatusText(_("Configuration saved to file"), 0);
-    } else {
-        SetStatusText(_("Failed to save the configuration to file"), 0);
-        ShowErrorBox(_("Failed to save configuration to the file."));
-    }
-    UpdateTitle();
+    SaveToChosenFile(*this);
 }
 
 void ConfigFrame::CloseFile(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     // The image stays whatever the save's outcome, so nothing is lost here.
     OfferToSaveChanges(*this);
     // Only the association ends: the image, the path and the directory
@@ -143,6 +165,8 @@ void ConfigFrame::CloseFile(wxCommandEvent&)
 
 void ConfigFrame::LoadDefaults(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     configData->SetDefaults();
     configData->SetDefaultEthernet();
     RefreshDisplay();

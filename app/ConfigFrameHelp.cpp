@@ -3,6 +3,7 @@
 
 #include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
+#include "app/ConfigFrameDevice.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -44,12 +45,19 @@ wxString AboutText(const wxString& buildTime, const wxString& buildDate, const w
 
 void ConfigFrame::ShowAbout(wxCommandEvent&)
 {
+    // It only shows things, but its box would hold a device command up for
+    // as long as the user leaves it open.
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     wxMessageBox(AboutText(__TIME__, __DATE__, BuildInfo(BUILDINFO_LONG)), _("About Varnholt Dorv Config..."),
                  wxOK | wxICON_INFORMATION, nullptr);
 }
 
 void ConfigFrame::OpenManual(wxCommandEvent&)
 {
+    // Its error boxes would hold a device command up the same way.
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     // Unlike the device commands, the busy cursor goes before any box: the
     // box waits for the user, not for the lookup.
     wxBeginBusyCursor();

@@ -1,6 +1,7 @@
 // Node commands and pop-up menus.
 #include "app/ConfigBoxes.h"
 #include "app/ConfigFrame.h"
+#include "app/ConfigFrameDevice.h"
 
 #include "config/ConfigData.h"
 
@@ -38,6 +39,8 @@ int CurrentColumn(const wxGrid* grid)
 
 void ConfigFrame::AppendNode(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     if (!configData->AddNode(this)) {
         SetStatusText(_("Failed to add node"));
         return;
@@ -54,6 +57,8 @@ void ConfigFrame::AppendNode(wxCommandEvent&)
 
 void ConfigFrame::EditCurrentNode(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     const uint8_t index = static_cast<uint8_t>(CurrentRow(NodesGrid));
     if (configData->IsControlAccessNode(index) &&
         !UserAcceptsControlNodeChange(_("It is recommended that you do not edit this Control protocol node.\n\n")))
@@ -68,6 +73,8 @@ void ConfigFrame::EditCurrentNode(wxCommandEvent&)
 
 void ConfigFrame::DeleteCurrentNode(wxCommandEvent&)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     const uint8_t index = static_cast<uint8_t>(CurrentRow(NodesGrid));
     if (configData->IsControlAccessNode(index) &&
         !UserAcceptsControlNodeChange(
@@ -90,6 +97,10 @@ void ConfigFrame::EditClickedNode(wxGridEvent&)
 
 void ConfigFrame::ShowContextMenu(wxContextMenuEvent&)
 {
+    // Every item would be refused, and the menu's own loop would hold the
+    // device command up while it is open.
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     // The items carry the menu bar's identifiers, so they run its handlers.
     wxMenu menu;
     menu.Append(ID_MENUITEMID, _("Device Get &ID"));
@@ -107,6 +118,8 @@ void ConfigFrame::ShowContextMenu(wxContextMenuEvent&)
 
 void ConfigFrame::ShowNodeMenu(wxGridEvent& event)
 {
+    if (DeviceCommandClaim::IsHeld(*this))
+        return;
     wxMenu menu;
     menu.Append(ID_MENUITEMADDNODE, _("&Add node"));
     if (event.GetRow() < configData->GetNodeCount()) {

@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -16,12 +17,12 @@ wxString Decimal(long value)
 const size_t kArrays[kSlaveRows] = {NodeRecord::kSlaveId, NodeRecord::kReadOffset, NodeRecord::kReadSize,
                                     NodeRecord::kWriteOffset, NodeRecord::kWriteSize};
 
-uint8_t StoredId(int32_t id)
+// The record keeps an ID in one byte.  The cell is held to what that byte
+// can hold as soon as it is edited, and saving holds it the same way, so
+// the ID the user last saw is the one stored.
+uint8_t HeldId(int32_t id)
 {
-    // The record holds one byte; the grid takes IDs up to 65535.
-    if (id < 0)
-        return 0;
-    return id > 255 ? 255 : static_cast<uint8_t>(id);
+    return static_cast<uint8_t>(std::clamp<int32_t>(id, 0, 255));
 }
 
 uint8_t StoredOffset(const wxString& text)
@@ -89,13 +90,10 @@ wxString SlaveCellAfterEdit(int row, const wxString& text, const wxString& partn
     int32_t entered;
     if (!ReadSlaveCell(text, entered))
         return wxString();
+    if (row == kSlaveRowId)
+        return Decimal(HeldId(entered));
     int64_t v = entered;
-    if (row == kSlaveRowId) {
-        if (v < 0)
-            v = 0;
-        else if (v > 65535)
-            v = 65535;
-    } else if (SlavePartnerRow(row) >= 0) {
+    if (SlavePartnerRow(row) >= 0) {
         // Offset o and size s cover bytes o .. o + s - 1 of 1..256.
         int32_t other;
         if (ReadSlaveCell(partner, other) && v + other > 256)
@@ -130,7 +128,7 @@ void SlaveCellsToNode(const SlaveCells& cells, NodeRecord& node)
         int32_t id;
         if (!ReadSlaveCell(cells.text[kSlaveRowId][c], id))
             continue;
-        node.bytes[NodeRecord::kSlaveId + n] = StoredId(id);
+        node.bytes[NodeRecord::kSlaveId + n] = HeldId(id);
         node.bytes[NodeRecord::kReadOffset + n] = StoredOffset(cells.text[kSlaveRowReadOffset][c]);
         node.bytes[NodeRecord::kReadSize + n] = StoredSize(cells.text[kSlaveRowReadSize][c]);
         node.bytes[NodeRecord::kWriteOffset + n] = StoredOffset(cells.text[kSlaveRowWriteOffset][c]);

@@ -34,9 +34,9 @@ bool ReadSlaveCell(const wxString& text, int32_t& value);
 int SlavePartnerRow(int row);
 
 // What a cell shows after the user entered text in it, given the text of
-// its partner cell: not a number clears it; an ID is held to 0..65535; an
-// offset or size is cut back so that the range ends by byte 256, and never
-// goes below 0.
+// its partner cell: not a number clears it; an ID is held to 0..255, the
+// byte the record keeps it in; an offset or size is cut back so that the
+// range ends by byte 256, and never goes below 0.
 wxString SlaveCellAfterEdit(int row, const wxString& text, const wxString& partner);
 
 // The cells a record shows: the first slaveCount columns (ten at most)

@@ -1,11 +1,11 @@
 // The slave table's cell reader and what a cell shows and stores after an
 // edit.  A cell is numeric exactly when strtol reads its whole text as a
 // base-10 number within 32 bits.  After an edit a cell is empty or shows
-// its number in plain decimal: an ID within 0..65535, an offset or size
+// its number in plain decimal: an ID within 0..255, an offset or size
 // never below 0 and, where its partner cell is numeric, cut back so the
 // range ends by byte 256 (or 0 when even that is not possible).  A column
 // is stored only when its ID is numeric, with every byte in the record's
-// range.
+// range, and an ID as an edit left it is stored as shown.
 //
 // Input: the text typed into a cell and, after a line feed, the text of
 // its partner cell (the size below an offset, the offset above a size).
@@ -62,7 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(shown == wxString::Format("%d", static_cast<int>(v)));
         FUZZ_CHECK(v >= 0);
         if (row == kSlaveRowId) {
-            FUZZ_CHECK(v == std::min<int64_t>(std::max<int64_t>(expected, 0), 65535));
+            FUZZ_CHECK(v == std::min<int64_t>(std::max<int64_t>(expected, 0), 255));
+            SlaveCells edited;
+            edited.text[kSlaveRowId][0] = shown;
+            NodeRecord stored{};
+            SlaveCellsToNode(edited, stored);
+            FUZZ_CHECK(stored.bytes[NodeRecord::kSlaveCount] == 1);
+            FUZZ_CHECK(stored.bytes[NodeRecord::kSlaveId] == v);
         } else if (partnerNumeric && expected + partner > 256) {
             FUZZ_CHECK(v == std::max<int64_t>(257 - partner, 0));
         } else {

@@ -14,18 +14,17 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/evtloop.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
+
+using frame_test::RunWithEventDuring;
 
 namespace {
 
@@ -59,25 +58,6 @@ ConfigImage SiteImage()
     node.bytes[NodeRecord::kReadSize] = 2;
     EXPECT_TRUE(data.SetEthernetFromText("10.9.8.7", "255.255.0.0", "10.9.0.1", "1:2:3:4:5:6", "6100"));
     return data.image;
-}
-
-// Runs command as the event loop would run a click, with during run by a
-// timer after delayMilliseconds, while command waits for the device.
-void RunWithEventDuring(const std::function<void()>& command, int delayMilliseconds,
-                        const std::function<void()>& during)
-{
-    wxEventLoop loop;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { during(); });
-    wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
-    watchdog.StartOnce(30000);
-    wxTheApp->CallAfter([&] {
-        timer.StartOnce(delayMilliseconds);
-        command();
-        loop.Exit();
-    });
-    loop.Run();
 }
 
 class DeviceCommands : public frame_test::FrameTest {

@@ -119,19 +119,8 @@ protected:
 
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
 
-    void Command(long id)
-    {
-        wxCommandEvent event(wxEVT_MENU, static_cast<int>(id));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    // What the grid sends for a click on a cell.
-    void GridEvent(wxEventType type, int row, int col)
-    {
-        wxGridEvent event(ConfigFrame::ID_NODESGRID, type, frame->NodesGrid, row, col);
-        frame->NodesGrid->ProcessWindowEvent(event);
-    }
+    void Command(long id) { frame_test::ChooseMenuItem(frame, id); }
+    void GridEvent(wxEventType type, int row, int col) { frame_test::NodeCellEvent(frame, type, row, col); }
 
     // The first click of a double click makes the cell current.
     void DoubleClick(int row, int col)

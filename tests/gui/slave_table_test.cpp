@@ -82,10 +82,16 @@ TEST(SlaveCell, EditClampsToTheRecordsRanges)
         const char* partner;
         const char* shown;
     } cases[] = {
-        // IDs: 0..65535 on screen; the partner plays no part.
+        // IDs: 0..255, the byte the record holds; the partner plays no part.
         {kSlaveRowId, "-5", "", "0"},
-        {kSlaveRowId, "65535", "", "65535"},
-        {kSlaveRowId, "70000", "", "65535"},
+        {kSlaveRowId, "0", "", "0"},
+        {kSlaveRowId, "255", "", "255"},
+        {kSlaveRowId, "256", "", "255"},
+        {kSlaveRowId, "300", "", "255"},
+        {kSlaveRowId, "65535", "", "255"},
+        {kSlaveRowId, "70000", "", "255"},
+        {kSlaveRowId, "2147483647", "", "255"},
+        {kSlaveRowId, "-2147483648", "", "0"},
         {kSlaveRowId, "+7", "", "7"},
         {kSlaveRowId, "007", "", "7"},
         {kSlaveRowId, "12", "300", "12"},
@@ -343,7 +349,8 @@ TEST_F(SlavePage, CellEditsAreCheckedAsTheyAreMade)
         {kSlaveRowWriteOffset, "10", "250", "247"},
         {kSlaveRowWriteSize, "250", "10", "7"},
         {kSlaveRowId, nullptr, "-5", "0"},
-        {kSlaveRowId, nullptr, "70000", "65535"},
+        {kSlaveRowId, nullptr, "70000", "255"},
+        {kSlaveRowId, nullptr, "300", "255"},
         {kSlaveRowId, nullptr, "abc", ""},
         {kSlaveRowReadSize, "1", "4 b", ""},
         {kSlaveRowId, nullptr, "+7", "7"},
@@ -362,6 +369,25 @@ TEST_F(SlavePage, CellEditsAreCheckedAsTheyAreMade)
             EXPECT_EQ(grid->GetCellValue(partnerRow, col), wxString(c.partner));
         }
         col = (col + 1) % kMaxSlaves;
+    }
+}
+
+// The user reads the ID off the cell after the edit; the node must hold
+// exactly that, and show it again when reopened.
+TEST_F(SlavePage, IdShownAfterAnEditIsTheIdStored)
+{
+    const char* const entered[] = {"300", "70000", "256", "255", "-5", "0", "+42", "2147483647"};
+    for (const char* text : entered) {
+        NodeRecord node = Patterned(9);
+        node.bytes[NodeRecord::kSlaveCount] = 0;
+        page->LoadFromNode(node);
+        Enter(kSlaveRowId, 0, text);
+        const wxString shown = grid->GetCellValue(kSlaveRowId, 0);
+        page->SaveToNode(node);
+        ASSERT_EQ(node.bytes[NodeRecord::kSlaveCount], 1) << text;
+        EXPECT_EQ(wxString::Format("%d", node.bytes[NodeRecord::kSlaveId]), shown) << text;
+        page->LoadFromNode(node);
+        EXPECT_EQ(grid->GetCellValue(kSlaveRowId, 0), shown) << text;
     }
 }
 

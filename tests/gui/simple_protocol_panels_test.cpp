@@ -27,13 +27,14 @@ using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
 using panel_test::Patterned;
 using panel_test::RunEditor;
+namespace at = record_test::at;
 
 namespace {
 
 NodeRecord WithParams(uint8_t protocol, uint16_t params, uint8_t kind = PORT_UDP_CLIENT)
 {
     NodeRecord node = Patterned(protocol, kind);
-    node.SetWord(NodeRecord::kProtocolParams, params);
+    node.SetWord(at::protocolParams, params);
     return node;
 }
 
@@ -41,8 +42,8 @@ NodeRecord WithParams(uint8_t protocol, uint16_t params, uint8_t kind = PORT_UDP
 // leave: every other byte as before.
 NodeRecord Saved(NodeRecord before, uint8_t protocol, uint16_t params)
 {
-    before.bytes[NodeRecord::kProtocol] = protocol;
-    before.SetWord(NodeRecord::kProtocolParams, params);
+    before.bytes[at::protocol] = protocol;
+    before.SetWord(at::protocolParams, params);
     return before;
 }
 
@@ -552,7 +553,7 @@ TEST_F(SimpleProtocolPanels, EditorStoresControlAndNtpClientWithoutSlaves)
     for (const Case& c : cases) {
         const std::string context = "protocol " + std::to_string(c.protocol) + " chosen " + std::to_string(c.chosen);
         NodeRecord node = WithParams(c.protocol, c.params);
-        node.bytes[NodeRecord::kSlaveCount] = 4;
+        node.bytes[at::slaveCount] = 4;
         const NodeRecord before = node;
         const bool accepted = RunEditor(node, [&](EditNodeDialog* dialog) {
             if (c.chosen >= 0)
@@ -562,9 +563,9 @@ TEST_F(SimpleProtocolPanels, EditorStoresControlAndNtpClientWithoutSlaves)
         EXPECT_TRUE(accepted) << context;
         EXPECT_EQ(node.Protocol(), c.storedProtocol) << context;
         EXPECT_EQ(node.ProtocolParams(), c.storedParams) << context;
-        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 0) << context;
+        EXPECT_EQ(node.bytes[at::slaveCount], 0) << context;
         // The slave arrays and everything after them keep their bytes.
-        for (size_t i = NodeRecord::kSlaveId; i < NodeRecord::kSize; ++i)
+        for (size_t i = at::slaveId; i < NodeRecord::kSize; ++i)
             EXPECT_EQ(node.bytes[i], before.bytes[i]) << context << " byte " << i;
     }
 }

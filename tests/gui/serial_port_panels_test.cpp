@@ -424,6 +424,50 @@ TEST_F(SerialPanels, UserChoicesReachTheirBytes)
     }
 }
 
+namespace {
+
+// A check box of a page by its window name, and the bit of the page's
+// flag word it stands for.
+struct BoxBit {
+    const char* name;
+    uint16_t bit;
+};
+
+// Over a record with none of the boxes' bits set: each bit set alone
+// ticks its own box and no other, and each box ticked alone stores its own
+// bit and changes no other byte.
+template <class Panel>
+void ExpectEachBoxOwnsItsBit(const NodeRecord& clear, size_t word, std::initializer_list<BoxBit> boxes)
+{
+    Hosted<Panel> page;
+    for (const BoxBit& own : boxes) {
+        NodeRecord node = clear;
+        node.SetWord(word, static_cast<uint16_t>(clear.Word(word) | own.bit));
+        const NodeRecord withBit = node;
+        page->LoadFromNode(node);
+        for (const BoxBit& box : boxes)
+            EXPECT_EQ(page.template Find<wxCheckBox>(box.name)->GetValue(), box.bit == own.bit)
+                << box.name << " after loading the bit of " << own.name << " alone";
+
+        node = clear;
+        page->LoadFromNode(node);
+        Tick(page.template Find<wxCheckBox>(own.name), true);
+        page->SaveToNode(node);
+        EXPECT_EQ(Bytes(node), Bytes(withBit)) << own.name << " ticked alone";
+    }
+}
+
+}  // namespace
+
+TEST_F(SerialPanels, EachBoxOwnsItsBit)
+{
+    // Clock mode 1, COM1 at 2400 baud; mode 5 with both attenuations 7.
+    ExpectEachBoxOwnsItsBit<EditPortSync>(Serial(PORT_SYNC_SERIAL, 0, 4, 0xAB01), at::syncFlags,
+                                          {{"ID_CHECKBOXUSECTS", 0x10}, {"ID_CHECKBOX1SENDIDLE7E", 0x80}});
+    ExpectEachBoxOwnsItsBit<EditPortModem>(Modem(0x5FC0, 3, 2), at::modemFlags,
+                                           {{"ID_CHECKBOXCARRIER", 0x02}, {"ID_CHECKBOXPTTACTIVELOW", 0x01}});
+}
+
 TEST_F(SerialPanels, BothNrzBitsLoadAsTheFirstAndSaveItAlone)
 {
     {

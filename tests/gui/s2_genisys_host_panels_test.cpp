@@ -452,6 +452,33 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     ExpectSameBytesBut(node, expected, {}, "Host Slave:");
 }
 
+TEST_F(ProtocolPanels, TypedPollTimesAreStoredInWholeTensOfMilliseconds)
+{
+    // The S2 Master rounds down, the Genisys Master and the Host Slave to
+    // the nearest 10 ms.
+    struct Case {
+        int typed;
+        uint8_t s2Master, genisysMaster, hostSlave;
+    } cases[] = {
+        {204, 20, 20, 20}, {205, 20, 21, 21}, {1009, 100, 101, 101}, {2544, 254, 254, 254}, {2549, 254, 255, 255},
+    };
+    Hosted<EditProtocolS2Master> s2;
+    Hosted<EditProtocolGenisysMaster> genisys;
+    Hosted<EditProtocolHostSlave> host;
+    for (const Case& c : cases) {
+        NodeRecord node = Patterned(PROTOCOL_NULL, PORT_SPI);
+        panel_test::SpinTo(s2->SpinCtrlPollInterval, c.typed);
+        s2->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::pollTime], c.s2Master) << "S2 Master " << c.typed;
+        panel_test::SpinTo(genisys->SpinCtrlPollInterval, c.typed);
+        genisys->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::protocolParams + 1], c.genisysMaster) << "Genisys Master " << c.typed;
+        panel_test::SpinTo(host->SpinCtrlPollRate, c.typed);
+        host->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::pollTime], c.hostSlave) << "Host Slave " << c.typed;
+    }
+}
+
 TEST_F(ProtocolPanels, HostSlaveKeepsPollRateChangesToItself)
 {
     Hosted<EditProtocolHostSlave> host;

@@ -474,13 +474,17 @@ TEST_F(SimpleProtocolPanels, IoMasterControls)
                                    {"ID_PANEL1", Page::ID_PANEL1, page.panel, nullptr},
                                });
     ExpectNoDataItems(page->ChoiceNoData);
-    // A gap parts the choice from the notes, which follow one another.
-    const int choiceBottom = page->ChoiceNoData->GetRect().GetBottom();
-    EXPECT_GT(page->StaticText2->GetPosition().y - choiceBottom, 10);
+    // The notes follow one another, and a wider gap than theirs parts
+    // them from the choice.
+    const auto gap = [](wxWindow* above, wxWindow* below) {
+        return below->GetPosition().y - (above->GetPosition().y + above->GetSize().y);
+    };
     wxStaticText* notes[] = {page->StaticText2, page->StaticText3, page->StaticText4, page->StaticText5,
                              page->StaticText6};
-    for (size_t i = 1; i < 5; ++i)
-        EXPECT_GT(notes[i]->GetPosition().y, notes[i - 1]->GetRect().GetBottom()) << i;
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_GT(gap(notes[i - 1], notes[i]), 0) << i;
+        EXPECT_GT(gap(page->ChoiceNoData, notes[0]), gap(notes[i - 1], notes[i])) << i;
+    }
     Enlarge(page);
     EXPECT_EQ(page->ChoiceNoData->GetSize().x, page->ChoiceNoData->GetBestSize().x);
     panel_test::ExpectWholeAndUsable(page.panel, "IO Master");

@@ -368,6 +368,34 @@ TEST_F(NodeEditor, GoingBackToAnItemShowsTheRecordsValuesAgain)
     EXPECT_EQ((StandInPanel<true, PORT_TCP_CLIENT - 1>::saves), 0);
 }
 
+TEST_F(NodeEditor, AProtocolChangeLeavesThePortAndSlavesPagesAsEdited)
+{
+    // Only the protocol page is rebuilt: what the user typed into the
+    // port page and the slave table stays, in the same windows.
+    StandInEverywhere();
+    NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_MASTER, PORT_UDP_SERVER), 2);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxNotebook* notebook = dialog->Notebook;
+        wxWindow* portPage = notebook->GetPage(1);
+        StandInValue(notebook, 1)->ChangeValue("888");
+        wxGrid* grid = dialog->slavesPanel->GridSlaves;
+        grid->SetCellValue(kSlaveRowId, 1, "42");
+        for (int protocol : {PROTOCOL_S2_MASTER, PROTOCOL_GENISYS_SLAVE, PROTOCOL_HOST_SLAVE, PROTOCOL_UCE_MASTER}) {
+            Choose(dialog->ChoiceProtocol, protocol - 1);
+            ASSERT_EQ(notebook->GetPageCount(), 3u) << protocol;
+            EXPECT_EQ(notebook->GetPage(1), portPage) << protocol;
+            EXPECT_EQ(StandInValue(notebook, 1)->GetValue(), "888") << protocol;
+            EXPECT_EQ(dialog->slavesPanel->GridSlaves, grid) << protocol;
+            EXPECT_EQ(grid->GetCellValue(kSlaveRowId, 1), "42") << protocol;
+        }
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(node.Word(at::listenPort), 888);
+    EXPECT_EQ(node.bytes[at::slaveCount], 2);
+    EXPECT_EQ(node.bytes[at::slaveId + 1], 42);
+}
+
 TEST_F(NodeEditor, ChosenPagesAreSavedAfterCancelToo)
 {
     // Run writes the copy whatever the user chose; discarding it is the

@@ -26,6 +26,7 @@ using panel_test::ExpectSameBytesBut;
 using panel_test::Patterned;
 using panel_test::SpinTo;
 using panel_test::Tick;
+namespace at = record_test::at;
 
 namespace {
 
@@ -39,10 +40,10 @@ constexpr int kNullIndex = PROTOCOL_NULL - 1;
 NodeRecord Analogue(uint16_t params, std::vector<std::pair<uint16_t, uint16_t>> words = {})
 {
     NodeRecord node = Patterned(PROTOCOL_ANALOGUE_MASTER, PORT_TCP_SERVER);
-    node.SetWord(NodeRecord::kProtocolParams, params);
+    node.SetWord(at::protocolParams, params);
     for (size_t c = 0; c < words.size(); ++c) {
-        node.SetTriggerHigh(static_cast<int>(c), words[c].first);
-        node.SetTriggerLow(static_cast<int>(c), words[c].second);
+        node.SetWord(at::triggerHigh(static_cast<int>(c)), words[c].first);
+        node.SetWord(at::triggerLow(static_cast<int>(c)), words[c].second);
     }
     return node;
 }
@@ -305,9 +306,9 @@ TEST_F(AnaloguePage, ChannelSwitchWritesIntoWhateverRecordWasLastGiven)
     // it without touching its protocol.
     Page page;
     NodeRecord node = Patterned(PROTOCOL_HOST_SLAVE, PORT_SPI);
-    node.SetWord(NodeRecord::kProtocolParams, 0x2000);
-    node.SetTriggerHigh(1, 300);
-    node.SetTriggerLow(1, 200);
+    node.SetWord(at::protocolParams, 0x2000);
+    node.SetWord(at::triggerHigh(1), 300);
+    node.SetWord(at::triggerLow(1), 200);
     const NodeRecord before = node;
     page->LoadFromNode(node);
     Choose(page->ChoiceChannel, 1);
@@ -457,7 +458,7 @@ TEST_F(AnaloguePage, LowTakesHighsMaximumOnceATypeIsShown)
         {"type change to Voltage", [](Page& page, NodeRecord&) { Choose(page->ChoiceType, kTypeVoltage); }, 44000},
         {"channel change after keeping a record of another protocol",
          [](Page& page, NodeRecord& node) {
-             node.bytes[NodeRecord::kProtocol] = PROTOCOL_NULL;
+             node.bytes[at::protocol] = PROTOCOL_NULL;
              page->LoadFromNode(node);
              EXPECT_EQ(page->SpinCtrlLow->GetMax(), 40000);
              Choose(page->ChoiceChannel, 1);
@@ -511,7 +512,7 @@ TEST_F(AnalogueInEditor, ChannelSwitchesOutliveThePageAndCancelDiscardsThem)
         ConfigData data;
         data.image.nodeCount = 1;
         data.image.nodes[0] = Analogue(0x3004, {{100, 200}, {300, 400}, {500, 600}, {700, 800}});
-        data.image.nodes[0].bytes[NodeRecord::kSlaveCount] = 0;
+        data.image.nodes[0].bytes[at::slaveCount] = 0;
         data.modified = false;
         const std::vector<uint8_t> image(data.image.Bytes(), data.image.Bytes() + ConfigImage::kSize);
         bool ran = false;

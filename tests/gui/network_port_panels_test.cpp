@@ -31,6 +31,7 @@ using panel_test::Bytes;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
 using panel_test::Patterned;
+namespace at = record_test::at;
 
 namespace {
 
@@ -42,9 +43,9 @@ const uint8_t kAnyProtocol = PROTOCOL_HOST_SLAVE;
 NodeRecord NetworkNode(uint8_t kind, uint16_t lowBits, std::vector<uint8_t> ip, uint16_t port, uint8_t seed)
 {
     NodeRecord node = Patterned(kAnyProtocol, kind, seed);
-    node.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((kind << 12) | lowBits));
-    std::copy(ip.begin(), ip.end(), node.bytes + NodeRecord::kServerIp);
-    node.SetWord(NodeRecord::kServerPort, port);
+    node.SetWord(at::portWord, static_cast<uint16_t>((kind << 12) | lowBits));
+    std::copy(ip.begin(), ip.end(), node.bytes + at::serverIp);
+    node.SetWord(at::serverPort, port);
     return node;
 }
 
@@ -208,12 +209,12 @@ void ExpectStartValuesOnOtherKinds(uint8_t kind, bool client, bool spi, const ch
         EXPECT_TRUE(panel->LoadFromNode(node));
 
         NodeRecord expected = stored;
-        expected.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((kind << 12) | 0xABC));
+        expected.SetWord(at::portWord, static_cast<uint16_t>((kind << 12) | 0xABC));
         if (!spi)
-            expected.SetWord(NodeRecord::kServerPort, 4001);
+            expected.SetWord(at::serverPort, 4001);
         if (client) {
             const uint8_t start[] = {192, 168, 1, 10};
-            std::copy(start, start + 4, expected.bytes + NodeRecord::kServerIp);
+            std::copy(start, start + 4, expected.bytes + at::serverIp);
         }
         EXPECT_TRUE(panel->SaveToNode(node));
         EXPECT_EQ(Bytes(node), Bytes(expected));
@@ -287,8 +288,8 @@ void ExpectAddressTexts(uint8_t kind, const char* name)
         panel->SaveToNode(node);
 
         NodeRecord expected = stored;
-        std::copy(c.stored.begin(), c.stored.end(), expected.bytes + NodeRecord::kServerIp);
-        expected.SetWord(NodeRecord::kServerPort, 7001);
+        std::copy(c.stored.begin(), c.stored.end(), expected.bytes + at::serverIp);
+        expected.SetWord(at::serverPort, 7001);
         EXPECT_EQ(Bytes(node), Bytes(expected));
     }
 }
@@ -354,7 +355,7 @@ void ExpectPortsHeldToTheRange(uint8_t kind, Spin spinOf, const char* name)
         panel->LoadFromNode(node);
         EXPECT_EQ(spinOf(panel.panel)->GetValue(), c.shown);
         panel->SaveToNode(node);
-        EXPECT_EQ(node.Word(NodeRecord::kServerPort), c.shown);
+        EXPECT_EQ(node.Word(at::serverPort), c.shown);
     }
 }
 
@@ -391,10 +392,10 @@ TEST(NetworkPortPanels, SavingWritesOnlyThePagesOwnFields)
 {
     // Servers leave serverIp and everything after listenPort; clients
     // everything after serverPort.
-    const size_t port[] = {NodeRecord::kListenPort, NodeRecord::kListenPort + 1};
+    const size_t port[] = {at::listenPort, at::listenPort + 1};
     ExpectOnlyOwnFieldsWritten<EditPortTcpServer>(PORT_TCP_SERVER, {port[0], port[1]}, "TCP server");
     ExpectOnlyOwnFieldsWritten<EditPortUdpServer>(PORT_UDP_SERVER, {port[0], port[1]}, "UDP server");
-    const size_t ip = NodeRecord::kServerIp;
+    const size_t ip = at::serverIp;
     ExpectOnlyOwnFieldsWritten<EditPortTcpClient>(PORT_TCP_CLIENT, {ip, ip + 1, ip + 2, ip + 3, port[0], port[1]},
                                                   "TCP client");
     ExpectOnlyOwnFieldsWritten<EditPortUdpClient>(PORT_UDP_CLIENT, {ip, ip + 1, ip + 2, ip + 3, port[0], port[1]},
@@ -416,10 +417,10 @@ protected:
     static NodeRecord Node(uint8_t kind)
     {
         NodeRecord node = NetworkNode(kind, 0xABC, {10, 0, 0, 5}, 502, 0x40);
-        node.bytes[NodeRecord::kSlaveCount] = 0;
+        node.bytes[at::slaveCount] = 0;
         // A poll time the Host Slave page offers, so its page saves back
         // what it loaded and only the port page can change the record.
-        node.bytes[NodeRecord::kPollTime] = 50;
+        node.bytes[at::pollTime] = 50;
         return node;
     }
 
@@ -486,10 +487,10 @@ TEST_F(NetworkPortPages, AnotherKindSwitchedToAClientStartsFromTheStartValues)
         });
         EXPECT_TRUE(accepted);
         NodeRecord expected = stored;
-        expected.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((c.to << 12) | 0xABC));
+        expected.SetWord(at::portWord, static_cast<uint16_t>((c.to << 12) | 0xABC));
         const uint8_t start[] = {192, 168, 1, 10};
-        std::copy(start, start + 4, expected.bytes + NodeRecord::kServerIp);
-        expected.SetWord(NodeRecord::kServerPort, 4001);
+        std::copy(start, start + 4, expected.bytes + at::serverIp);
+        expected.SetWord(at::serverPort, 4001);
         EXPECT_EQ(Bytes(node), Bytes(expected));
     }
 }
@@ -505,7 +506,7 @@ TEST_F(NetworkPortPages, SpiKeepsThePortAreaOfTheKindBefore)
     });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(node.PortWord(), 0x8ABC);
-    ExpectSameBytesBut(node, stored, {NodeRecord::kPortWord, NodeRecord::kPortWord + 1});
+    ExpectSameBytesBut(node, stored, {at::portWord, at::portWord + 1});
 }
 
 TEST_F(NetworkPortPages, EveryPageIsWholeInTheEditor)

@@ -189,13 +189,16 @@ TEST_F(NodeCommands, AddOpensTheNewNodeAndShowsItOnceAccepted)
     UseNodes(2);
     frame->NodesGrid->SetGridCursor(1, 2);
     int openedOn = -1;
+    wxWindow* parent = nullptr;
     WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
         openedOn = dialog->ChoiceProtocol->GetSelection();
+        parent = dialog->GetParent();
         Click(dialog->ButtonOK);
     });
     Command(ConfigFrame::ID_MENUITEMADDNODE);
     // A new node is a UCE Master.
     EXPECT_EQ(openedOn, PROTOCOL_UCE_MASTER - 1);
+    EXPECT_EQ(parent, frame) << "the editor's parent";
     EXPECT_EQ(Status(), "Node added");
     EXPECT_EQ(data->GetNodeCount(), 3);
     EXPECT_TRUE(data->modified);
@@ -228,14 +231,17 @@ TEST_F(NodeCommands, DoubleClickEditsTheNodeOfTheRow)
     // A refresh after the edit rewrites this cell.
     frame->NodesGrid->SetCellValue(2, 0, "mark");
     int protocolShown = -1, portShown = -1;
+    wxWindow* parent = nullptr;
     WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
         protocolShown = dialog->ChoiceProtocol->GetSelection();
         portShown = dialog->ChoicePort->GetSelection();
+        parent = dialog->GetParent();
         Click(dialog->ButtonOK);
     });
     DoubleClick(2, 4);
     EXPECT_EQ(protocolShown, PROTOCOL_GENISYS_SLAVE - 1);
     EXPECT_EQ(portShown, PORT_MODEM - 1);
+    EXPECT_EQ(parent, frame) << "the editor's parent";
     EXPECT_EQ(Status(), "Node edited");
     EXPECT_TRUE(data->modified);
     EXPECT_EQ(frame->NodesGrid->GetCellValue(2, 0), "Genisys Slave");

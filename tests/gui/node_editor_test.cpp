@@ -30,27 +30,28 @@ namespace {
 const wxString kWarning = "This protocol/port combination is not supported";
 
 using panel_test::Bytes;
+namespace at = record_test::at;
 
 NodeRecord Node(uint8_t protocol, uint8_t kind)
 {
     NodeRecord node;
     for (size_t i = 0; i < NodeRecord::kSize; ++i)
         node.bytes[i] = static_cast<uint8_t>(0x40 + 3 * i);
-    node.bytes[NodeRecord::kProtocol] = protocol;
-    node.SetKind(kind);
-    node.bytes[NodeRecord::kSlaveCount] = 0;
+    node.bytes[at::protocol] = protocol;
+    node.SetWord(at::portWord, static_cast<uint16_t>((node.Word(at::portWord) & 0x0FFF) | (kind << 12)));
+    node.bytes[at::slaveCount] = 0;
     return node;
 }
 
 NodeRecord WithSlaves(NodeRecord node, uint8_t count)
 {
-    node.bytes[NodeRecord::kSlaveCount] = count;
+    node.bytes[at::slaveCount] = count;
     for (int k = 0; k < kMaxSlaves; ++k) {
-        node.bytes[NodeRecord::kSlaveId + k] = static_cast<uint8_t>(k + 1);
-        node.bytes[NodeRecord::kReadOffset + k] = static_cast<uint8_t>(10 * k);
-        node.bytes[NodeRecord::kReadSize + k] = 4;
-        node.bytes[NodeRecord::kWriteOffset + k] = static_cast<uint8_t>(10 * k + 4);
-        node.bytes[NodeRecord::kWriteSize + k] = 2;
+        node.bytes[at::slaveId + k] = static_cast<uint8_t>(k + 1);
+        node.bytes[at::readOffset + k] = static_cast<uint8_t>(10 * k);
+        node.bytes[at::readSize + k] = 4;
+        node.bytes[at::writeOffset + k] = static_cast<uint8_t>(10 * k + 4);
+        node.bytes[at::writeSize + k] = 2;
     }
     return node;
 }
@@ -82,7 +83,7 @@ public:
         if (Port)
             node.SetKind(Index + 1);
         else
-            node.bytes[NodeRecord::kProtocol] = Index + 1;
+            node.bytes[at::protocol] = Index + 1;
         unsigned long number;
         if (value->GetValue().ToULong(&number))
             node.SetWord(Field(), static_cast<uint16_t>(number));
@@ -92,7 +93,7 @@ public:
     wxTextCtrl* value;
 
 private:
-    static size_t Field() { return Port ? NodeRecord::kListenPort : NodeRecord::kProtocolParams; }
+    static size_t Field() { return Port ? at::listenPort : at::protocolParams; }
     static int Code(const NodeRecord& node) { return Port ? node.Kind() : node.Protocol(); }
 };
 
@@ -335,8 +336,8 @@ TEST_F(NodeEditor, GoingBackToAnItemShowsTheRecordsValuesAgain)
 {
     StandInEverywhere();
     NodeRecord node = Node(PROTOCOL_S2_MASTER, PORT_UDP_SERVER);
-    node.SetWord(NodeRecord::kProtocolParams, 4660);
-    node.SetWord(NodeRecord::kListenPort, 502);
+    node.SetWord(at::protocolParams, 4660);
+    node.SetWord(at::listenPort, 502);
     const std::vector<uint8_t> before = Bytes(node);
     const bool accepted = Run(node, [](EditNodeDialog* dialog) {
         wxNotebook* notebook = dialog->Notebook;
@@ -367,6 +368,34 @@ TEST_F(NodeEditor, GoingBackToAnItemShowsTheRecordsValuesAgain)
     EXPECT_EQ((StandInPanel<true, PORT_TCP_CLIENT - 1>::saves), 0);
 }
 
+TEST_F(NodeEditor, AProtocolChangeLeavesThePortAndSlavesPagesAsEdited)
+{
+    // Only the protocol page is rebuilt: what the user typed into the
+    // port page and the slave table stays, in the same windows.
+    StandInEverywhere();
+    NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_MASTER, PORT_UDP_SERVER), 2);
+    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+        wxNotebook* notebook = dialog->Notebook;
+        wxWindow* portPage = notebook->GetPage(1);
+        StandInValue(notebook, 1)->ChangeValue("888");
+        wxGrid* grid = dialog->slavesPanel->GridSlaves;
+        grid->SetCellValue(kSlaveRowId, 1, "42");
+        for (int protocol : {PROTOCOL_S2_MASTER, PROTOCOL_GENISYS_SLAVE, PROTOCOL_HOST_SLAVE, PROTOCOL_UCE_MASTER}) {
+            Choose(dialog->ChoiceProtocol, protocol - 1);
+            ASSERT_EQ(notebook->GetPageCount(), 3u) << protocol;
+            EXPECT_EQ(notebook->GetPage(1), portPage) << protocol;
+            EXPECT_EQ(StandInValue(notebook, 1)->GetValue(), "888") << protocol;
+            EXPECT_EQ(dialog->slavesPanel->GridSlaves, grid) << protocol;
+            EXPECT_EQ(grid->GetCellValue(kSlaveRowId, 1), "42") << protocol;
+        }
+        Click(dialog->ButtonOK);
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(node.Word(at::listenPort), 888);
+    EXPECT_EQ(node.bytes[at::slaveCount], 2);
+    EXPECT_EQ(node.bytes[at::slaveId + 1], 42);
+}
+
 TEST_F(NodeEditor, ChosenPagesAreSavedAfterCancelToo)
 {
     // Run writes the copy whatever the user chose; discarding it is the
@@ -390,7 +419,7 @@ TEST_F(NodeEditor, UnknownCodesOpenTheFirstPagesFromTheirOwnValues)
     StandInEverywhere();
     for (uint8_t code : {0, 14, 255}) {
         NodeRecord node = Node(code, static_cast<uint8_t>(code == 0 ? 0 : 9 + code % 7));
-        node.SetWord(NodeRecord::kPortWord, static_cast<uint16_t>((node.Kind() << 12) | 0xABC));
+        node.SetWord(at::portWord, static_cast<uint16_t>((node.Word(at::portWord) & 0xF000) | 0xABC));
         const bool accepted = Run(node, [](EditNodeDialog* dialog) {
             EXPECT_EQ(dialog->Notebook->GetPageText(0), "Control");
             EXPECT_EQ(dialog->Notebook->GetPageText(1), "TCP Server");
@@ -437,7 +466,7 @@ TEST_F(NodeEditor, ItemsWithoutAPanelShowNoPage)
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 2);
+    EXPECT_EQ(node.bytes[at::slaveCount], 2);
     EXPECT_EQ((StandInPanel<false, PROTOCOL_HOST_MASTER - 1>::saves), 0);
     // A choice without a panel does not reach the record.
     EXPECT_EQ(node.Protocol(), PROTOCOL_UCE_MASTER);
@@ -486,10 +515,10 @@ TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
         });
         EXPECT_TRUE(accepted);
         EXPECT_EQ(node.Protocol(), c.storedProtocol);
-        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], c.slaveCount) << int(c.recordProtocol);
+        EXPECT_EQ(node.bytes[at::slaveCount], c.slaveCount) << int(c.recordProtocol);
         // The arrays keep their bytes either way (the grid saves back what
         // it loaded).
-        for (size_t i = NodeRecord::kSlaveId; i < NodeRecord::kPollTime; ++i)
+        for (size_t i = at::slaveId; i < at::pollTime; ++i)
             EXPECT_EQ(node.bytes[i], before[i]) << int(c.recordProtocol) << " byte " << i;
     }
 }
@@ -505,10 +534,10 @@ TEST_F(NodeEditor, SlavesPageEditsReachTheRecord)
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 2);
-    EXPECT_EQ(node.bytes[NodeRecord::kSlaveId + 1], 42);
-    EXPECT_EQ(node.bytes[NodeRecord::kReadOffset + 1], 99);
-    EXPECT_EQ(node.bytes[NodeRecord::kReadSize + 1], 8);
+    EXPECT_EQ(node.bytes[at::slaveCount], 2);
+    EXPECT_EQ(node.bytes[at::slaveId + 1], 42);
+    EXPECT_EQ(node.bytes[at::readOffset + 1], 99);
+    EXPECT_EQ(node.bytes[at::readSize + 1], 8);
 }
 
 // What the user typed into a cell whose editor is still open when OK is
@@ -525,12 +554,12 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
         size_t offset;  // a byte of the record the edit decides
         uint8_t stored;
     } cases[] = {
-        {kSlaveRowId, 1, "42", 2, NodeRecord::kSlaveId + 1, 42},
+        {kSlaveRowId, 1, "42", 2, at::slaveId + 1, 42},
         // Slave 1 reads 4 bytes, so its range may start at byte 253 at most.
-        {kSlaveRowReadOffset, 0, "300", 1, NodeRecord::kReadOffset, 252},
-        {kSlaveRowId, 0, "-5", 1, NodeRecord::kSlaveId, 0},
+        {kSlaveRowReadOffset, 0, "300", 1, at::readOffset, 252},
+        {kSlaveRowId, 0, "-5", 1, at::slaveId, 0},
         // Not a number: the cell is emptied and its slave dropped.
-        {kSlaveRowId, 0, "abc", 0, NodeRecord::kSlaveCount, 0},
+        {kSlaveRowId, 0, "abc", 0, at::slaveCount, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col << " \"" << c.typed << '"');
@@ -543,7 +572,7 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
             EXPECT_TRUE(grid->IsCellEditControlShown()) << "the editor was closed before OK";
         });
         EXPECT_TRUE(accepted);
-        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], c.slaveCount);
+        EXPECT_EQ(node.bytes[at::slaveCount], c.slaveCount);
         EXPECT_EQ(node.bytes[c.offset], c.stored);
     }
 }
@@ -652,8 +681,8 @@ TEST_F(HandOver, OpenCellEditorReachesTheSlotOnlyOnOk)
         EXPECT_EQ(data.modified, ending == OK);
         if (ending == OK) {
             const NodeRecord& node = data.image.nodes[1];
-            EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 3);
-            EXPECT_EQ(node.bytes[NodeRecord::kSlaveId + 2], 42);
+            EXPECT_EQ(node.bytes[at::slaveCount], 3);
+            EXPECT_EQ(node.bytes[at::slaveId + 2], 42);
         } else {
             EXPECT_EQ(Image(), before);
         }
@@ -667,7 +696,7 @@ TEST_F(HandOver, OkWithoutChangesRewritesTheSlotAndSetsModified)
     StandInEverywhere();
     std::vector<uint8_t> expected = Image();
     // The Control node leaves without slaves; the UCE Master keeps its own.
-    expected[5 + NodeRecord::kSlaveCount] = 0;
+    expected[5 + at::slaveCount] = 0;
     for (uint8_t index : {0, 1}) {
         data.modified = false;
         WhenModal<EditNodeDialog>([](EditNodeDialog* dialog) { Click(dialog->ButtonOK); });

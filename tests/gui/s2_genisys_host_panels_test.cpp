@@ -26,6 +26,7 @@
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
 using panel_test::Patterned;
+namespace at = record_test::at;
 
 namespace {
 
@@ -121,11 +122,11 @@ void ExpectRoundTrips(uint8_t code, const std::vector<RoundTrip>& cases)
     Hosted<Panel> hosted;
     for (const RoundTrip& c : cases) {
         NodeRecord node = Patterned(code, PORT_TCP_CLIENT);
-        node.SetWord(NodeRecord::kProtocolParams, c.params);
-        node.bytes[NodeRecord::kPollTime] = c.pollTime;
+        node.SetWord(at::protocolParams, c.params);
+        node.bytes[at::pollTime] = c.pollTime;
         NodeRecord expected = node;
-        expected.SetWord(NodeRecord::kProtocolParams, c.savedParams);
-        expected.bytes[NodeRecord::kPollTime] = c.savedPollTime;
+        expected.SetWord(at::protocolParams, c.savedParams);
+        expected.bytes[at::pollTime] = c.savedPollTime;
 
         ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
                            wxString::Format("params %04X pollTime %d:", c.params, c.pollTime).utf8_string());
@@ -144,12 +145,12 @@ void ExpectInitialValuesOverOtherProtocols(uint8_t code, uint16_t keptBits, uint
             continue;
         for (uint16_t params : {0xFFFF, 0x0000, 0x5A5A}) {
             NodeRecord node = Patterned(static_cast<uint8_t>(other), PORT_UDP_SERVER);
-            node.SetWord(NodeRecord::kProtocolParams, params);
+            node.SetWord(at::protocolParams, params);
             NodeRecord expected = node;
-            expected.bytes[NodeRecord::kProtocol] = code;
-            expected.SetWord(NodeRecord::kProtocolParams, static_cast<uint16_t>((params & keptBits) | initialBits));
+            expected.bytes[at::protocol] = code;
+            expected.SetWord(at::protocolParams, static_cast<uint16_t>((params & keptBits) | initialBits));
             if (pollTime >= 0)
-                expected.bytes[NodeRecord::kPollTime] = static_cast<uint8_t>(pollTime);
+                expected.bytes[at::pollTime] = static_cast<uint8_t>(pollTime);
 
             ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
                                wxString::Format("from protocol %d, params %04X:", other, params).utf8_string());
@@ -344,8 +345,8 @@ TEST_F(ProtocolPanels, LoadShowsTheStoredValues)
     {
         Hosted<EditProtocolS2Master> s2;
         NodeRecord node = Patterned(PROTOCOL_S2_MASTER, PORT_MODEM);
-        node.SetWord(NodeRecord::kProtocolParams, 0x3FFF);
-        node.bytes[NodeRecord::kPollTime] = 255;
+        node.SetWord(at::protocolParams, 0x3FFF);
+        node.bytes[at::pollTime] = 255;
         s2->LoadFromNode(node);
         EXPECT_EQ(Shown(s2->SpinCtrlStartFlags), "0..15 = 15 \"15\"");
         EXPECT_EQ(Shown(s2->SpinCtrlEndFlags), "0..15 = 15 \"15\"");
@@ -354,8 +355,8 @@ TEST_F(ProtocolPanels, LoadShowsTheStoredValues)
         EXPECT_TRUE(s2->CheckBoxBitStuffing->GetValue());
         EXPECT_EQ(s2->ChoiceNoData->GetSelection(), 1);
         EXPECT_EQ(Shown(s2->SpinCtrlPollInterval), "100..2550 = 2550 \"2550\"");
-        node.SetWord(NodeRecord::kProtocolParams, 0x24A3);
-        node.bytes[NodeRecord::kPollTime] = 3;
+        node.SetWord(at::protocolParams, 0x24A3);
+        node.bytes[at::pollTime] = 3;
         s2->LoadFromNode(node);
         EXPECT_EQ(s2->SpinCtrlStartFlags->GetValue(), 3);
         EXPECT_EQ(s2->SpinCtrlEndFlags->GetValue(), 10);
@@ -368,7 +369,7 @@ TEST_F(ProtocolPanels, LoadShowsTheStoredValues)
     {
         Hosted<EditProtocolGenisysMaster> genisys;
         NodeRecord node = Patterned(PROTOCOL_GENISYS_MASTER, PORT_MODEM);
-        node.SetWord(NodeRecord::kProtocolParams, 0xFF2B);
+        node.SetWord(at::protocolParams, 0xFF2B);
         genisys->LoadFromNode(node);
         EXPECT_EQ(Shown(genisys->SpinCtrlPollInterval), "200..2550 = 2550 \"2550\"");
         EXPECT_TRUE(genisys->CheckBoxSecurePolls->GetValue());
@@ -378,8 +379,8 @@ TEST_F(ProtocolPanels, LoadShowsTheStoredValues)
         EXPECT_EQ(genisys->ChoiceImplimentation->GetSelection(), wxNOT_FOUND);
 
         Hosted<EditProtocolGenisysSlave> slave;
-        node.bytes[NodeRecord::kProtocol] = PROTOCOL_GENISYS_SLAVE;
-        node.SetWord(NodeRecord::kProtocolParams, 0x003C);
+        node.bytes[at::protocol] = PROTOCOL_GENISYS_SLAVE;
+        node.SetWord(at::protocolParams, 0x003C);
         slave->LoadFromNode(node);
         EXPECT_EQ(slave->ChoiceNoData->GetSelection(), 1);
         EXPECT_EQ(slave->Choice2->GetSelection(), 1);
@@ -387,8 +388,8 @@ TEST_F(ProtocolPanels, LoadShowsTheStoredValues)
     {
         Hosted<EditProtocolHostSlave> host;
         NodeRecord node = Patterned(PROTOCOL_HOST_SLAVE, PORT_MODEM);
-        node.SetWord(NodeRecord::kProtocolParams, 0x02FF);
-        node.bytes[NodeRecord::kPollTime] = 7;
+        node.SetWord(at::protocolParams, 0x02FF);
+        node.bytes[at::pollTime] = 7;
         host->LoadFromNode(node);
         EXPECT_EQ(Shown(host->SpinCtrlLoopNumber), "0..255 = 255 \"255\"");
         EXPECT_EQ(Shown(host->SpinCtrlPollRate), "200..2550 = 200 \"200\"");
@@ -417,11 +418,11 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     Choose(s2->ChoiceNoData, 2);
     panel_test::SpinTo(s2->SpinCtrlPollInterval, 2550);
     NodeRecord node = Patterned(PROTOCOL_S2_SLAVE, PORT_SPI);
-    node.SetWord(NodeRecord::kProtocolParams, 0x8000);
+    node.SetWord(at::protocolParams, 0x8000);
     NodeRecord expected = node;
-    expected.bytes[NodeRecord::kProtocol] = PROTOCOL_S2_MASTER;
-    expected.SetWord(NodeRecord::kProtocolParams, 0xAC0F);
-    expected.bytes[NodeRecord::kPollTime] = 255;
+    expected.bytes[at::protocol] = PROTOCOL_S2_MASTER;
+    expected.SetWord(at::protocolParams, 0xAC0F);
+    expected.bytes[at::pollTime] = 255;
     s2->SaveToNode(node);
     ExpectSameBytesBut(node, expected, {}, "S2 Master:");
 
@@ -430,10 +431,10 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     panel_test::Tick(genisys->CheckBoxControlsCheckback, true);
     Choose(genisys->ChoiceImplimentation, 1);
     node = Patterned(PROTOCOL_NULL, PORT_SPI);
-    node.SetWord(NodeRecord::kProtocolParams, 0x0040);
+    node.SetWord(at::protocolParams, 0x0040);
     expected = node;
-    expected.bytes[NodeRecord::kProtocol] = PROTOCOL_GENISYS_MASTER;
-    expected.SetWord(NodeRecord::kProtocolParams, 0xFF52);
+    expected.bytes[at::protocol] = PROTOCOL_GENISYS_MASTER;
+    expected.SetWord(at::protocolParams, 0xFF52);
     genisys->SaveToNode(node);
     ExpectSameBytesBut(node, expected, {}, "Genisys Master:");
 
@@ -442,13 +443,40 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     panel_test::SpinTo(host->SpinCtrlPollRate, 2545);
     Choose(host->ChoiceNoData, 1);
     node = Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
-    node.SetWord(NodeRecord::kProtocolParams, 0x0000);
+    node.SetWord(at::protocolParams, 0x0000);
     expected = node;
-    expected.bytes[NodeRecord::kProtocol] = PROTOCOL_HOST_SLAVE;
-    expected.SetWord(NodeRecord::kProtocolParams, 0x01FF);
-    expected.bytes[NodeRecord::kPollTime] = 255;
+    expected.bytes[at::protocol] = PROTOCOL_HOST_SLAVE;
+    expected.SetWord(at::protocolParams, 0x01FF);
+    expected.bytes[at::pollTime] = 255;
     host->SaveToNode(node);
     ExpectSameBytesBut(node, expected, {}, "Host Slave:");
+}
+
+TEST_F(ProtocolPanels, TypedPollTimesAreStoredInWholeTensOfMilliseconds)
+{
+    // The S2 Master rounds down, the Genisys Master and the Host Slave to
+    // the nearest 10 ms.
+    struct Case {
+        int typed;
+        uint8_t s2Master, genisysMaster, hostSlave;
+    } cases[] = {
+        {204, 20, 20, 20}, {205, 20, 21, 21}, {1009, 100, 101, 101}, {2544, 254, 254, 254}, {2549, 254, 255, 255},
+    };
+    Hosted<EditProtocolS2Master> s2;
+    Hosted<EditProtocolGenisysMaster> genisys;
+    Hosted<EditProtocolHostSlave> host;
+    for (const Case& c : cases) {
+        NodeRecord node = Patterned(PROTOCOL_NULL, PORT_SPI);
+        panel_test::SpinTo(s2->SpinCtrlPollInterval, c.typed);
+        s2->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::pollTime], c.s2Master) << "S2 Master " << c.typed;
+        panel_test::SpinTo(genisys->SpinCtrlPollInterval, c.typed);
+        genisys->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::protocolParams + 1], c.genisysMaster) << "Genisys Master " << c.typed;
+        panel_test::SpinTo(host->SpinCtrlPollRate, c.typed);
+        host->SaveToNode(node);
+        EXPECT_EQ(node.bytes[at::pollTime], c.hostSlave) << "Host Slave " << c.typed;
+    }
 }
 
 TEST_F(ProtocolPanels, HostSlaveKeepsPollRateChangesToItself)
@@ -480,7 +508,7 @@ protected:
 TEST_F(EditorPages, GenisysMasterToSlaveKeepsByte2AndBits0_1_6_7)
 {
     NodeRecord node = Patterned(PROTOCOL_GENISYS_MASTER, PORT_TCP_SERVER);
-    node.SetWord(NodeRecord::kProtocolParams, 0xA7FF);
+    node.SetWord(at::protocolParams, 0xA7FF);
     const bool accepted = Run(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoiceProtocol, PROTOCOL_GENISYS_SLAVE - 1);
         auto* slave = dynamic_cast<EditProtocolGenisysSlave*>(dialog->Notebook->GetPage(0));
@@ -499,9 +527,9 @@ TEST_F(EditorPages, GenisysMasterToSlaveKeepsByte2AndBits0_1_6_7)
 TEST_F(EditorPages, S2MasterToSlaveKeepsPollTime)
 {
     NodeRecord node = Patterned(PROTOCOL_S2_MASTER, PORT_SYNC_SERIAL);
-    node.SetWord(NodeRecord::kProtocolParams, 0xFFFF);
+    node.SetWord(at::protocolParams, 0xFFFF);
     // A value the master page would have saved as 10.
-    node.bytes[NodeRecord::kPollTime] = 7;
+    node.bytes[at::pollTime] = 7;
     const bool accepted = Run(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoiceProtocol, PROTOCOL_S2_SLAVE - 1);
         Click(dialog->ButtonOK);
@@ -509,23 +537,23 @@ TEST_F(EditorPages, S2MasterToSlaveKeepsPollTime)
     EXPECT_TRUE(accepted);
     EXPECT_EQ(node.Protocol(), PROTOCOL_S2_SLAVE);
     EXPECT_EQ(node.ProtocolParams(), 0xC011);
-    EXPECT_EQ(node.bytes[NodeRecord::kPollTime], 7);
+    EXPECT_EQ(node.bytes[at::pollTime], 7);
 }
 
 TEST_F(EditorPages, HostSlavePollRateReachesTheRecordOnlyWhenTheDialogCloses)
 {
     NodeRecord node = Patterned(PROTOCOL_HOST_SLAVE, PORT_SPI);
-    node.bytes[NodeRecord::kPollTime] = 30;
+    node.bytes[at::pollTime] = 30;
     const bool accepted = Run(node, [&node](EditNodeDialog* dialog) {
         auto* host = dynamic_cast<EditProtocolHostSlave*>(dialog->Notebook->GetPage(0));
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->SpinCtrlPollRate->GetValue(), 300);
         panel_test::SpinTo(host->SpinCtrlPollRate, 1234);
-        EXPECT_EQ(node.bytes[NodeRecord::kPollTime], 30);
+        EXPECT_EQ(node.bytes[at::pollTime], 30);
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
-    EXPECT_EQ(node.bytes[NodeRecord::kPollTime], 123);
+    EXPECT_EQ(node.bytes[at::pollTime], 123);
 }
 
 TEST_F(EditorPages, EveryPageFitsTheEditor)

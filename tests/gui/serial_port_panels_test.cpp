@@ -27,6 +27,7 @@ using panel_test::Hosted;
 using panel_test::Patterned;
 using panel_test::SpinTo;
 using panel_test::Tick;
+namespace at = record_test::at;
 
 namespace {
 
@@ -103,18 +104,18 @@ NodeRecord LoadThenSave(const Hosted<Panel>& hosted, const NodeRecord& node)
 NodeRecord Serial(uint8_t kind, uint16_t comPort, uint8_t baudCode, uint16_t lastWord, uint8_t seed = 0x40)
 {
     NodeRecord node = Patterned(PROTOCOL_HOST_MASTER, kind, seed);
-    node.SetWord(NodeRecord::kComPort, comPort);
-    node.bytes[NodeRecord::kBaudCode] = baudCode;
-    node.SetWord(NodeRecord::kUartFormat, lastWord);
+    node.SetWord(at::comPort, comPort);
+    node.bytes[at::baudCode] = baudCode;
+    node.SetWord(at::uartFormat, lastWord);
     return node;
 }
 
 NodeRecord Modem(uint16_t flags, uint8_t preamble, uint8_t postamble, uint8_t seed = 0x40)
 {
     NodeRecord node = Patterned(PROTOCOL_HOST_MASTER, PORT_MODEM, seed);
-    node.SetWord(NodeRecord::kModemFlags, flags);
-    node.bytes[NodeRecord::kPreamble] = preamble;
-    node.bytes[NodeRecord::kPostamble] = postamble;
+    node.SetWord(at::modemFlags, flags);
+    node.bytes[at::preamble] = preamble;
+    node.bytes[at::postamble] = postamble;
     return node;
 }
 
@@ -275,10 +276,10 @@ TEST_F(SerialPanels, RecordOfAnotherKindGetsTheInitialValues)
         const NodeRecord node = Patterned(PROTOCOL_S2_SLAVE, kind);
         const NodeRecord saved = LoadThenSave(page, node);
         NodeRecord expected = node;
-        expected.SetWord(NodeRecord::kPortWord, 0x5ABC);
-        expected.SetWord(NodeRecord::kComPort, 0);
-        expected.bytes[NodeRecord::kBaudCode] = 16;
-        expected.SetWord(NodeRecord::kUartFormat, 0);
+        expected.SetWord(at::portWord, 0x5ABC);
+        expected.SetWord(at::comPort, 0);
+        expected.bytes[at::baudCode] = 16;
+        expected.SetWord(at::uartFormat, 0);
         EXPECT_EQ(Bytes(saved), Bytes(expected)) << "async page over kind " << int(kind);
     }
     for (uint8_t kind : OtherKinds(PORT_SYNC_SERIAL)) {
@@ -286,12 +287,12 @@ TEST_F(SerialPanels, RecordOfAnotherKindGetsTheInitialValues)
         const NodeRecord node = Patterned(PROTOCOL_S2_SLAVE, kind);
         const NodeRecord saved = LoadThenSave(page, node);
         NodeRecord expected = node;
-        expected.SetWord(NodeRecord::kPortWord, 0x6ABC);
-        expected.SetWord(NodeRecord::kComPort, 0);
-        expected.bytes[NodeRecord::kBaudCode] = 4;
+        expected.SetWord(at::portWord, 0x6ABC);
+        expected.SetWord(at::comPort, 0);
+        expected.bytes[at::baudCode] = 4;
         // Master clock, no CTS, NRZ or idle flags; bits 15..8 as they were.
-        expected.SetWord(NodeRecord::kSyncFlags,
-                         static_cast<uint16_t>((node.Word(NodeRecord::kSyncFlags) & 0xFF00) | 0x01));
+        expected.SetWord(at::syncFlags,
+                         static_cast<uint16_t>((node.Word(at::syncFlags) & 0xFF00) | 0x01));
         EXPECT_EQ(Bytes(saved), Bytes(expected)) << "sync page over kind " << int(kind);
     }
     for (uint8_t kind : OtherKinds(PORT_MODEM)) {
@@ -299,13 +300,13 @@ TEST_F(SerialPanels, RecordOfAnotherKindGetsTheInitialValues)
         const NodeRecord node = Patterned(PROTOCOL_S2_SLAVE, kind);
         const NodeRecord saved = LoadThenSave(page, node);
         NodeRecord expected = node;
-        expected.SetWord(NodeRecord::kPortWord, 0x7ABC);
+        expected.SetWord(at::portWord, 0x7ABC);
         // Mode 5, both attenuations 7, no NRZ, carrier or PTT; bits 5..4
         // as the other kind left them.
-        expected.SetWord(NodeRecord::kModemFlags,
-                         static_cast<uint16_t>(0x5FC0 | (node.Word(NodeRecord::kModemFlags) & 0x0030)));
-        expected.bytes[NodeRecord::kPreamble] = 3;
-        expected.bytes[NodeRecord::kPostamble] = 2;
+        expected.SetWord(at::modemFlags,
+                         static_cast<uint16_t>(0x5FC0 | (node.Word(at::modemFlags) & 0x0030)));
+        expected.bytes[at::preamble] = 3;
+        expected.bytes[at::postamble] = 2;
         EXPECT_EQ(Bytes(saved), Bytes(expected)) << "modem page over kind " << int(kind);
     }
 }
@@ -329,13 +330,13 @@ TEST_F(SerialPanels, BaudCodesTheListsDoNotOfferShowAndStore2400)
         async->LoadFromNode(node);
         EXPECT_EQ(async->ChoiceBaud->GetStringSelection(), c.asyncShown) << int(c.code);
         async->SaveToNode(node);
-        EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], c.asyncStored) << int(c.code);
+        EXPECT_EQ(node.bytes[at::baudCode], c.asyncStored) << int(c.code);
 
         node = Serial(PORT_SYNC_SERIAL, 1, c.code, 0x0002);
         sync->LoadFromNode(node);
         EXPECT_EQ(sync->ChoiceBaud->GetStringSelection(), c.syncShown) << int(c.code);
         sync->SaveToNode(node);
-        EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], c.syncStored) << int(c.code);
+        EXPECT_EQ(node.bytes[at::baudCode], c.syncStored) << int(c.code);
     }
 }
 
@@ -350,8 +351,8 @@ TEST_F(SerialPanels, ValuesNoListOffersSurviveAnEditOfTheBaudRate)
         EXPECT_EQ(page->ChoiceFormat->GetSelection(), wxNOT_FOUND);
         Choose(page->ChoiceBaud, 11);
         page->SaveToNode(node);
-        ExpectSameBytesBut(node, before, {NodeRecord::kBaudCode}, "async");
-        EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], 192);
+        ExpectSameBytesBut(node, before, {at::baudCode}, "async");
+        EXPECT_EQ(node.bytes[at::baudCode], 192);
     }
     {
         Hosted<EditPortSync> page;
@@ -363,8 +364,8 @@ TEST_F(SerialPanels, ValuesNoListOffersSurviveAnEditOfTheBaudRate)
         EXPECT_EQ(page->ChoiceMode->GetSelection(), wxNOT_FOUND);
         Choose(page->ChoiceBaud, 0);
         page->SaveToNode(node);
-        ExpectSameBytesBut(node, before, {NodeRecord::kBaudCode}, "sync");
-        EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], 1);
+        ExpectSameBytesBut(node, before, {at::baudCode}, "sync");
+        EXPECT_EQ(node.bytes[at::baudCode], 1);
     }
 }
 
@@ -380,9 +381,9 @@ TEST_F(SerialPanels, UserChoicesReachTheirBytes)
         Choose(page->ChoiceFormat, 5);
         page->SaveToNode(node);
         NodeRecord expected = before;
-        expected.SetWord(NodeRecord::kComPort, 2);
-        expected.bytes[NodeRecord::kBaudCode] = 192;
-        expected.SetWord(NodeRecord::kUartFormat, 5);
+        expected.SetWord(at::comPort, 2);
+        expected.bytes[at::baudCode] = 192;
+        expected.SetWord(at::uartFormat, 5);
         EXPECT_EQ(Bytes(node), Bytes(expected));
     }
     {
@@ -397,9 +398,9 @@ TEST_F(SerialPanels, UserChoicesReachTheirBytes)
         Choose(page->ChoiceComPort, 1);
         Choose(page->ChoiceBaud, 4);
         page->SaveToNode(node);
-        EXPECT_EQ(node.Word(NodeRecord::kSyncFlags), 0xABD2);
-        EXPECT_EQ(node.Word(NodeRecord::kComPort), 1);
-        EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], 16);
+        EXPECT_EQ(node.Word(at::syncFlags), 0xABD2);
+        EXPECT_EQ(node.Word(at::comPort), 1);
+        EXPECT_EQ(node.bytes[at::baudCode], 16);
     }
     {
         Hosted<EditPortModem> page;
@@ -416,11 +417,55 @@ TEST_F(SerialPanels, UserChoicesReachTheirBytes)
         Tick(page->CheckBoxPttActiveLow, true);
         page->SaveToNode(node);
         NodeRecord expected = before;
-        expected.SetWord(NodeRecord::kModemFlags, 0xD2B7);
-        expected.bytes[NodeRecord::kPreamble] = 50;
-        expected.bytes[NodeRecord::kPostamble] = 0;
+        expected.SetWord(at::modemFlags, 0xD2B7);
+        expected.bytes[at::preamble] = 50;
+        expected.bytes[at::postamble] = 0;
         EXPECT_EQ(Bytes(node), Bytes(expected));
     }
+}
+
+namespace {
+
+// A check box of a page by its window name, and the bit of the page's
+// flag word it stands for.
+struct BoxBit {
+    const char* name;
+    uint16_t bit;
+};
+
+// Over a record with none of the boxes' bits set: each bit set alone
+// ticks its own box and no other, and each box ticked alone stores its own
+// bit and changes no other byte.
+template <class Panel>
+void ExpectEachBoxOwnsItsBit(const NodeRecord& clear, size_t word, std::initializer_list<BoxBit> boxes)
+{
+    Hosted<Panel> page;
+    for (const BoxBit& own : boxes) {
+        NodeRecord node = clear;
+        node.SetWord(word, static_cast<uint16_t>(clear.Word(word) | own.bit));
+        const NodeRecord withBit = node;
+        page->LoadFromNode(node);
+        for (const BoxBit& box : boxes)
+            EXPECT_EQ(page.template Find<wxCheckBox>(box.name)->GetValue(), box.bit == own.bit)
+                << box.name << " after loading the bit of " << own.name << " alone";
+
+        node = clear;
+        page->LoadFromNode(node);
+        Tick(page.template Find<wxCheckBox>(own.name), true);
+        page->SaveToNode(node);
+        EXPECT_EQ(Bytes(node), Bytes(withBit)) << own.name << " ticked alone";
+    }
+}
+
+}  // namespace
+
+TEST_F(SerialPanels, EachBoxOwnsItsBit)
+{
+    // Clock mode 1, COM1 at 2400 baud; mode 5 with both attenuations 7.
+    ExpectEachBoxOwnsItsBit<EditPortSync>(Serial(PORT_SYNC_SERIAL, 0, 4, 0xAB01), at::syncFlags,
+                                          {{"ID_CHECKBOXUSECTS", 0x10}, {"ID_CHECKBOX1SENDIDLE7E", 0x80}});
+    ExpectEachBoxOwnsItsBit<EditPortModem>(Modem(0x5FC0, 3, 2), at::modemFlags,
+                                           {{"ID_CHECKBOXCARRIER", 0x02}, {"ID_CHECKBOXPTTACTIVELOW", 0x01}});
 }
 
 TEST_F(SerialPanels, BothNrzBitsLoadAsTheFirstAndSaveItAlone)
@@ -431,7 +476,7 @@ TEST_F(SerialPanels, BothNrzBitsLoadAsTheFirstAndSaveItAlone)
         page->LoadFromNode(node);
         EXPECT_EQ(page->ChoiceNrz->GetStringSelection(), "NRZs");
         page->SaveToNode(node);
-        EXPECT_EQ(node.Word(NodeRecord::kSyncFlags), 0x1221);
+        EXPECT_EQ(node.Word(at::syncFlags), 0x1221);
     }
     {
         Hosted<EditPortModem> page;
@@ -439,7 +484,7 @@ TEST_F(SerialPanels, BothNrzBitsLoadAsTheFirstAndSaveItAlone)
         page->LoadFromNode(node);
         EXPECT_EQ(page->ChoiceNrz->GetStringSelection(), "NRZs");
         page->SaveToNode(node);
-        EXPECT_EQ(node.Word(NodeRecord::kModemFlags), 0x5038);
+        EXPECT_EQ(node.Word(at::modemFlags), 0x5038);
     }
 }
 
@@ -458,8 +503,8 @@ TEST_F(SerialPanels, ModemCountsAboveFiftyShowAndSaveFifty)
         EXPECT_EQ(page->SpinCtrlPreamble->GetValue(), c.shownPreamble) << int(c.preamble);
         EXPECT_EQ(page->SpinCtrlPostamble->GetValue(), c.shownPostamble) << int(c.postamble);
         page->SaveToNode(node);
-        EXPECT_EQ(node.bytes[NodeRecord::kPreamble], c.shownPreamble) << int(c.preamble);
-        EXPECT_EQ(node.bytes[NodeRecord::kPostamble], c.shownPostamble) << int(c.postamble);
+        EXPECT_EQ(node.bytes[at::preamble], c.shownPreamble) << int(c.preamble);
+        EXPECT_EQ(node.bytes[at::postamble], c.shownPostamble) << int(c.postamble);
     }
 }
 
@@ -473,7 +518,7 @@ TEST_F(SerialPanels, ModemModesThatNameNoModeShowNoneAndSaveOne)
         EXPECT_EQ(page->ChoiceMode->GetSelection(), wxNOT_FOUND) << mode;
         page->SaveToNode(node);
         NodeRecord expected = before;
-        expected.SetWord(NodeRecord::kModemFlags, 0x1ABB);
+        expected.SetWord(at::modemFlags, 0x1ABB);
         EXPECT_EQ(Bytes(node), Bytes(expected)) << mode;
     }
 }
@@ -515,12 +560,12 @@ TEST_F(SerialPagesInTheEditor, TcpServerTurnedModemKeepsTheLowTwelveBits)
     EXPECT_EQ(node.PortWord(), 0x7ABC);
     // The modem's initial values; the TCP server's and the other kinds'
     // bytes stay.
-    for (size_t i = NodeRecord::kServerIp; i < NodeRecord::kPostamble; ++i)
+    for (size_t i = at::serverIp; i < at::postamble; ++i)
         EXPECT_EQ(node.bytes[i], before.bytes[i]) << "byte " << i;
-    EXPECT_EQ(node.bytes[NodeRecord::kBaudCode], before.bytes[NodeRecord::kBaudCode]);
-    EXPECT_EQ(node.Word(NodeRecord::kModemFlags), 0x5FC0 | (before.Word(NodeRecord::kModemFlags) & 0x0030));
-    EXPECT_EQ(node.bytes[NodeRecord::kPreamble], 3);
-    EXPECT_EQ(node.bytes[NodeRecord::kPostamble], 2);
+    EXPECT_EQ(node.bytes[at::baudCode], before.bytes[at::baudCode]);
+    EXPECT_EQ(node.Word(at::modemFlags), 0x5FC0 | (before.Word(at::modemFlags) & 0x0030));
+    EXPECT_EQ(node.bytes[at::preamble], 3);
+    EXPECT_EQ(node.bytes[at::postamble], 2);
 }
 
 TEST_F(SerialPagesInTheEditor, PagesAreWholeAndGoingBackShowsTheStoredValues)
@@ -553,6 +598,6 @@ TEST_F(SerialPagesInTheEditor, PagesAreWholeAndGoingBackShowsTheStoredValues)
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
-    for (size_t i = NodeRecord::kPortWord; i < NodeRecord::kSlaveCount; ++i)
+    for (size_t i = at::portWord; i < at::slaveCount; ++i)
         EXPECT_EQ(node.bytes[i], before.bytes[i]) << "byte " << i;
 }

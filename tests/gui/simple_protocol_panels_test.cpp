@@ -27,13 +27,14 @@ using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
 using panel_test::Patterned;
 using panel_test::RunEditor;
+namespace at = record_test::at;
 
 namespace {
 
 NodeRecord WithParams(uint8_t protocol, uint16_t params, uint8_t kind = PORT_UDP_CLIENT)
 {
     NodeRecord node = Patterned(protocol, kind);
-    node.SetWord(NodeRecord::kProtocolParams, params);
+    node.SetWord(at::protocolParams, params);
     return node;
 }
 
@@ -41,8 +42,8 @@ NodeRecord WithParams(uint8_t protocol, uint16_t params, uint8_t kind = PORT_UDP
 // leave: every other byte as before.
 NodeRecord Saved(NodeRecord before, uint8_t protocol, uint16_t params)
 {
-    before.bytes[NodeRecord::kProtocol] = protocol;
-    before.SetWord(NodeRecord::kProtocolParams, params);
+    before.bytes[at::protocol] = protocol;
+    before.SetWord(at::protocolParams, params);
     return before;
 }
 
@@ -312,7 +313,7 @@ TEST_F(SimpleProtocolPanels, NtpClientLoadThenSave)
         {244, 24, -12, 24, 99, 0, 0x18F4}, {0, 24, 0, 24, 99, 0, 0x1800},      {12, 1, 12, 1, 99, 0, 0x010C},
         {255, 255, -1, 255, 99, 0, 0xFFFF}, {13, 24, 12, 24, 99, 0, 0x180C},   {127, 24, 12, 24, 99, 0, 0x180C},
         {128, 24, -12, 24, 99, 0, 0x18F4}, {243, 24, -12, 24, 99, 0, 0x18F4},  {8, 0, 8, 1, 99, 0, 0x0108},
-        {8, 24, 8, 24, -12, 255, 0xFFF4},  {244, 200, -12, 200, 5, 1, 0x0105},
+        {8, 24, 8, 24, -12, 255, 0xFFF4},  {244, 200, -12, 200, 5, 1, 0x0105}, {8, 24, 8, 24, 0, 24, 0x1800},
     };
     for (const Case& c : cases) {
         const uint16_t stored = static_cast<uint16_t>((c.intervalByte << 8) | c.offsetByte);
@@ -473,13 +474,17 @@ TEST_F(SimpleProtocolPanels, IoMasterControls)
                                    {"ID_PANEL1", Page::ID_PANEL1, page.panel, nullptr},
                                });
     ExpectNoDataItems(page->ChoiceNoData);
-    // A gap parts the choice from the notes, which follow one another.
-    const int choiceBottom = page->ChoiceNoData->GetRect().GetBottom();
-    EXPECT_GT(page->StaticText2->GetPosition().y - choiceBottom, 10);
+    // The notes follow one another, and a wider gap than theirs parts
+    // them from the choice.
+    const auto gap = [](wxWindow* above, wxWindow* below) {
+        return below->GetPosition().y - (above->GetPosition().y + above->GetSize().y);
+    };
     wxStaticText* notes[] = {page->StaticText2, page->StaticText3, page->StaticText4, page->StaticText5,
                              page->StaticText6};
-    for (size_t i = 1; i < 5; ++i)
-        EXPECT_GT(notes[i]->GetPosition().y, notes[i - 1]->GetRect().GetBottom()) << i;
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_GT(gap(notes[i - 1], notes[i]), 0) << i;
+        EXPECT_GT(gap(page->ChoiceNoData, notes[0]), gap(notes[i - 1], notes[i])) << i;
+    }
     Enlarge(page);
     EXPECT_EQ(page->ChoiceNoData->GetSize().x, page->ChoiceNoData->GetBestSize().x);
     panel_test::ExpectWholeAndUsable(page.panel, "IO Master");
@@ -552,7 +557,7 @@ TEST_F(SimpleProtocolPanels, EditorStoresControlAndNtpClientWithoutSlaves)
     for (const Case& c : cases) {
         const std::string context = "protocol " + std::to_string(c.protocol) + " chosen " + std::to_string(c.chosen);
         NodeRecord node = WithParams(c.protocol, c.params);
-        node.bytes[NodeRecord::kSlaveCount] = 4;
+        node.bytes[at::slaveCount] = 4;
         const NodeRecord before = node;
         const bool accepted = RunEditor(node, [&](EditNodeDialog* dialog) {
             if (c.chosen >= 0)
@@ -562,9 +567,9 @@ TEST_F(SimpleProtocolPanels, EditorStoresControlAndNtpClientWithoutSlaves)
         EXPECT_TRUE(accepted) << context;
         EXPECT_EQ(node.Protocol(), c.storedProtocol) << context;
         EXPECT_EQ(node.ProtocolParams(), c.storedParams) << context;
-        EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 0) << context;
+        EXPECT_EQ(node.bytes[at::slaveCount], 0) << context;
         // The slave arrays and everything after them keep their bytes.
-        for (size_t i = NodeRecord::kSlaveId; i < NodeRecord::kSize; ++i)
+        for (size_t i = at::slaveId; i < NodeRecord::kSize; ++i)
             EXPECT_EQ(node.bytes[i], before.bytes[i]) << context << " byte " << i;
     }
 }

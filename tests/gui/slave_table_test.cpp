@@ -106,6 +106,7 @@ TEST(SlaveCell, EditClampsToTheRecordsRanges)
         {kSlaveRowWriteOffset, "250", "10", "247"},
         {kSlaveRowWriteSize, "10", "250", "7"},
         {kSlaveRowReadOffset, "247", "10", "247"},
+        {kSlaveRowReadOffset, "246", "10", "246"},
         {kSlaveRowReadSize, "256", "1", "256"},
         {kSlaveRowReadOffset, "250", "300", "0"},
         // A partner that is no number bounds nothing.

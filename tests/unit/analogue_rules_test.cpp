@@ -11,6 +11,8 @@
 
 namespace {
 
+namespace at = record_test::at;
+
 NodeRecord Patterned()
 {
     return record_test::Patterned(PROTOCOL_ANALOGUE_MASTER, PORT_SPI);
@@ -19,7 +21,7 @@ NodeRecord Patterned()
 NodeRecord WithParams(uint16_t params)
 {
     NodeRecord node = Patterned();
-    node.SetWord(NodeRecord::kProtocolParams, params);
+    node.SetWord(at::protocolParams, params);
     return node;
 }
 
@@ -81,8 +83,7 @@ TEST(AnalogueRules, SettingsIntoProtocolParamsKeepTheOtherBits)
         const NodeRecord before = node;
         SetAnalogueSettings(node, c.settings);
         EXPECT_EQ(node.ProtocolParams(), c.after) << std::hex << c.before;
-        record_test::ExpectSameBytesBut(node, before, {NodeRecord::kProtocolParams, NodeRecord::kProtocolParams + 1},
-                          "settings");
+        record_test::ExpectSameBytesBut(node, before, {at::protocolParams, at::protocolParams + 1}, "settings");
     }
 }
 
@@ -104,7 +105,7 @@ TEST(AnalogueRules, EachChannelHasItsOwnTypeBit)
             SetChannelTypeItem(node, channel, kTypeVoltage);
             SetChannelTypeItem(node, channel, -1);
             EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
-            record_test::ExpectSameBytesBut(node, before, {NodeRecord::kProtocolParams + 1}, "type bit");
+            record_test::ExpectSameBytesBut(node, before, {at::protocolParams + 1}, "type bit");
         }
     }
 }

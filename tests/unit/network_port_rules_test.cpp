@@ -15,6 +15,7 @@ NodeRecord Patterned()
 }
 
 using record_test::Bytes;
+namespace at = record_test::at;
 
 }  // namespace
 
@@ -69,7 +70,7 @@ TEST(NetworkPortRules, AddressVerdictAndWhatItStores)
         EXPECT_EQ(StoreServerIp(c.text, node), c.valid);
         std::vector<uint8_t> expected = Bytes(before);
         for (size_t i = 0; i < c.stored.size(); ++i)
-            expected[NodeRecord::kServerIp + i] = c.stored[i];
+            expected[at::serverIp + i] = c.stored[i];
         EXPECT_EQ(Bytes(node), expected);
     }
 }
@@ -78,19 +79,19 @@ TEST(NetworkPortRules, AddressTextOfARecordStoresBackTheSameBytes)
 {
     NodeRecord node = Patterned();
     const uint8_t address[] = {192, 168, 1, 10};
-    std::copy(address, address + 4, node.bytes + NodeRecord::kServerIp);
+    std::copy(address, address + 4, node.bytes + at::serverIp);
     EXPECT_EQ(ServerIpText(node), "192.168.1.10");
 
     // Every byte value in every place: shown as 0..255, never signed.
     for (int v = 0; v < 256; ++v) {
         const uint8_t bytes[] = {static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v),
                                  static_cast<uint8_t>(v ^ 0x5A), static_cast<uint8_t>((v * 37) & 0xFF)};
-        std::copy(bytes, bytes + 4, node.bytes + NodeRecord::kServerIp);
+        std::copy(bytes, bytes + 4, node.bytes + at::serverIp);
         const wxString text = ServerIpText(node);
         EXPECT_EQ(text, wxString::Format("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]));
         EXPECT_TRUE(ServerIpAppearsValid(text)) << text;
         const std::vector<uint8_t> shown = Bytes(node);
-        std::fill(node.bytes + NodeRecord::kServerIp, node.bytes + NodeRecord::kServerIp + 4, 0x77);
+        std::fill(node.bytes + at::serverIp, node.bytes + at::serverIp + 4, 0x77);
         EXPECT_TRUE(StoreServerIp(text, node)) << text;
         EXPECT_EQ(Bytes(node), shown) << text;
     }

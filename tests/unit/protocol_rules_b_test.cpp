@@ -187,6 +187,14 @@ TEST(GenisysParams, MasterWordWithThePollIntervalInByte2)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WithGenisysMasterParams(c.before, c.master), c.after) << std::hex << c.before << " -> " << c.after;
+    // Across a whole 10 ms at both ends of the range: 1..4 ms over round
+    // down, 5..9 ms up.
+    for (long tens : {200, 2540}) {
+        for (long ms = tens; ms < tens + 10; ++ms) {
+            const GenisysMasterParams master{false, false, {0, 0}, ms};
+            EXPECT_EQ(WithGenisysMasterParams(0x0000, master) >> 8, tens / 10 + (ms - tens >= 5 ? 1 : 0)) << ms;
+        }
+    }
 
     const GenisysMasterParams read = GenisysMasterParamsOf(0x3FFF);
     EXPECT_TRUE(read.securePolls);

@@ -19,6 +19,8 @@ TEST(ControlRules, OnlyTheLowFourBitsCountAndUnknownLevelsShowTheDefault)
     } cases[] = {
         {0x0002, 2}, {0x0000, 0}, {0x0005, 5}, {0x0035, 5}, {0x000F, 2}, {0x0006, 2},
         {0x0010, 0}, {0xFF03, 3}, {0x00F1, 1}, {0xFFFF, 2}, {0x0100, 0},
+        // Bit 3 counts: read without it, these would be levels 0 and 5.
+        {0x0008, 2}, {0x000D, 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageLevelFromParams(c.params), c.level) << std::hex << c.params;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -256,6 +257,8 @@ TEST(NumberScan, FollowsTheCScanRules)
         {"\t-7.+8", 10, 2, {-7, 8}},
         {"\r1.\v2.\f3.\n4", 10, 4, {1, 2, 3, 4}},
         {"0x5.1", 10, 1, {0}},
+        // Longer than a long holds: the C library stops at its largest value.
+        {"99999999999999999999.1", 10, 2, {LONG_MAX, 1}},
         // The '0' of a 0x prefix is a digit, so the prefix alone is 0.
         {"0x:1", 16, 2, {0, 1}},
         {"0x:1:2:3:4:5", 16, 6, {0, 1, 2, 3, 4, 5}},

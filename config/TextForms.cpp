@@ -1,6 +1,6 @@
 #include "config/TextForms.h"
 
-#include "config/ConfigProtocol.h"
+#include "config/Crc16.h"
 #include "config/NumberScan.h"
 
 #include <wx/intl.h>
@@ -162,6 +162,6 @@ bool EthernetBlockFromTexts(EthernetBlock& block, const wxString& ip, const wxSt
     SetBe16(block.bootLoaderPort, static_cast<uint16_t>(portNumber));
     block.reserved[0] = 0;
     block.reserved[1] = 0;
-    SetLe16(block.crc, ConfigProtocol::Crc16(bytes, EthernetBlock::kCrcCovered, 0));
+    SetLe16(block.crc, Crc16(bytes, EthernetBlock::kCrcCovered, 0));
     return true;
 }

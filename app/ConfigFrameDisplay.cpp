@@ -4,6 +4,7 @@
 #include "app/ConfigBoxes.h"
 #include "app/FrameRules.h"
 #include "config/ConfigData.h"
+#include "config/NodeKinds.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -36,11 +37,10 @@ void ConfigFrame::RefreshDisplay()
         wxString text;
         configData->GetProtocolName(node, text);
         NodesGrid->SetCellValue(node, 0, text);
-        // A Null node still holds a port kind, but it uses no port.
-        if (configData->GetNodeProtocol(node) == PROTOCOL_NULL)
-            text.clear();
-        else
+        if (ShowsPort(configData->GetNodeProtocol(node)))
             configData->GetPortName(node, text);
+        else
+            text.clear();
         NodesGrid->SetCellValue(node, 1, text);
         configData->GetSlaveList(node, text);
         NodesGrid->SetCellValue(node, 2, text);

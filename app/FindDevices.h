@@ -50,8 +50,10 @@ public:
     void OnDialogClose(wxCloseEvent& event);
 
 private:
-    // Steps 3 on of a scan whose subnet has been read; its sockets live
-    // and die inside, so none outlasts the call.
+    // Connects to every host of the subnet already read, sends the
+    // identity request to each host that took the connection, gathers the
+    // replies until one shared deadline and logs the devices among them.
+    // Its sockets live and die inside, so none outlasts the call.
     void ProbeHosts();
     // Lets repaints and socket notifications through, input dropped.
     void PauseWithSafeYield(int rounds);

@@ -4,9 +4,13 @@
 
 void ConfigData::SetDefaults()
 {
-    // Only the general settings and the first slot are reset: the other
-    // slots, the carried bytes and the Ethernet block keep what they hold.
-    std::memset(image.Bytes(), 0, 83);
+    // Image bytes 0..82 are zeroed: the five general settings and slot 0
+    // but for its last five bytes (the last channel's two thresholds and
+    // the reserved byte).  Those, the other slots, the carried bytes and
+    // the Ethernet block keep what they hold.  The span is as long as a
+    // node record but starts at the image's start, not at slot 0.
+    constexpr size_t kResetBytes = 83;
+    std::memset(image.Bytes(), 0, kResetBytes);
     image.writeProtect = 0;
     image.dataAge = 60;
     image.logLevel = 2;

@@ -1,6 +1,7 @@
 #include "config/ConfigFile.h"
 
 #include "config/ConfigData.h"
+#include "config/Crc16.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -22,7 +23,7 @@ static_assert(kCrc2Offset + 2 == kConfigFileSize, "file layout");
 
 uint16_t PartCrc(const uint8_t* part, size_t length)
 {
-    return ConfigProtocol::Crc16(part, static_cast<uint16_t>(length), 0);
+    return Crc16(part, static_cast<uint16_t>(length), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #define VHC_CONFIG_CONFIGPROTOCOL_H
 
 #include "config/ConfigImage.h"
+#include "config/Crc16.h"
 
 #include <wx/datetime.h>
 #include <wx/socket.h>
@@ -17,8 +18,12 @@ public:
     ConfigProtocol();
     virtual ~ConfigProtocol();
 
-    // CRC-16/ARC (reflected 0x8005, no final XOR) over a 256-entry table.
-    static uint16_t Crc16(const uint8_t* data, uint16_t length, uint16_t initial);
+    // The checksum of config/Crc16.h, kept as an operation of the link for
+    // its callers; code that needs no socket calls the free function.
+    static uint16_t Crc16(const uint8_t* data, uint16_t length, uint16_t initial)
+    {
+        return ::Crc16(data, length, initial);
+    }
 
     // Sends one framed command and waits for the reply line that begins
     // with prefix.  Returns the line's length, terminator included (the line

@@ -1,4 +1,4 @@
-#include "config/ConfigProtocol.h"
+#include "config/Crc16.h"
 
 #include <array>
 
@@ -21,7 +21,7 @@ constexpr std::array<uint16_t, 256> kCrcTable = MakeCrcTable();
 
 }  // namespace
 
-uint16_t ConfigProtocol::Crc16(const uint8_t* data, uint16_t length, uint16_t initial)
+uint16_t Crc16(const uint8_t* data, uint16_t length, uint16_t initial)
 {
     uint16_t crc = initial;
     for (uint16_t i = 0; i < length; ++i)

@@ -1,6 +1,6 @@
 #include "config/LinkFrame.h"
 
-#include "config/ConfigProtocol.h"
+#include "config/Crc16.h"
 
 #include <wx/strconv.h>
 
@@ -103,7 +103,7 @@ void BuildSetConfigCommand(const uint8_t* imagePart1, const EthernetBlock& ether
     std::memcpy(command + word, imagePart1, ConfigImage::kPart1Size);
     std::memcpy(command + word + ConfigImage::kPart1Size, ethernet.Bytes(), EthernetBlock::kSize);
     const uint16_t covered = kSetConfigLength - 2;
-    SetBe16(command + covered, ConfigProtocol::Crc16(command, covered, 0));
+    SetBe16(command + covered, Crc16(command, covered, 0));
 }
 
 void BuildSetTimeCommand(const wxDateTime& when, uint8_t command[kSetTimeLength])
@@ -118,7 +118,7 @@ void BuildSetTimeCommand(const wxDateTime& when, uint8_t command[kSetTimeLength]
     command[word + 5] = static_cast<uint8_t>(tm.min);
     command[word + 6] = static_cast<uint8_t>(tm.sec);
     const uint16_t covered = kSetTimeLength - 2;
-    SetBe16(command + covered, ConfigProtocol::Crc16(command, covered, 0));
+    SetBe16(command + covered, Crc16(command, covered, 0));
 }
 
 ConfigReplyCheck DecodeConfigReply(const uint8_t* line, uint16_t length, uint8_t* imagePart1,
@@ -126,10 +126,10 @@ ConfigReplyCheck DecodeConfigReply(const uint8_t* line, uint16_t length, uint8_t
 {
     if (length < kReplyBeforeTerminator + 1)
         return ConfigReplyCheck::ChecksumWrong;
-    if (ConfigProtocol::Crc16(line, kReplyChecksum, 0) != GetBe16(line + kReplyChecksum))
+    if (Crc16(line, kReplyChecksum, 0) != GetBe16(line + kReplyChecksum))
         return ConfigReplyCheck::ChecksumWrong;
     const uint8_t* block = line + kReplyEthernet;
-    if (ConfigProtocol::Crc16(block, EthernetBlock::kCrcCovered, 0) != GetLe16(block + EthernetBlock::kCrcCovered))
+    if (Crc16(block, EthernetBlock::kCrcCovered, 0) != GetLe16(block + EthernetBlock::kCrcCovered))
         return ConfigReplyCheck::EthernetCrcWrong;
     std::memcpy(imagePart1, line + kConfigWordLength, ConfigImage::kPart1Size);
     std::memcpy(ethernet.Bytes(), block, EthernetBlock::kSize);

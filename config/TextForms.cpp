@@ -1,28 +1,15 @@
 #include "config/TextForms.h"
 
-#include "config/ConfigProtocol.h"
+#include "config/Crc16.h"
+#include "config/NodeKinds.h"
 #include "config/NumberScan.h"
 
 #include <wx/intl.h>
 
 wxString ProtocolNameText(uint8_t protocol)
 {
-    switch (protocol) {
-    case PROTOCOL_CONTROL: return _("Control");
-    case PROTOCOL_IO_MASTER: return _("IO Master");
-    case PROTOCOL_UCE_MASTER: return _("UCE Master");
-    case PROTOCOL_UCE_SLAVE: return _("UCE Slave");
-    case PROTOCOL_S2_MASTER: return _("S2 Master");
-    case PROTOCOL_S2_SLAVE: return _("S2 Slave");
-    case PROTOCOL_GENISYS_MASTER: return _("Genisys Master");
-    case PROTOCOL_GENISYS_SLAVE: return _("Genisys Slave");
-    case PROTOCOL_HOST_MASTER: return _("Host Master");
-    case PROTOCOL_HOST_SLAVE: return _("Host Slave");
-    case PROTOCOL_NTP_CLIENT: return _("NTP Client");
-    case PROTOCOL_ANALOGUE_MASTER: return _("Analogue Master");
-    case PROTOCOL_NULL: return _("Null");
-    default: return _("Unknown");
-    }
+    const ProtocolDescriptor* row = FindProtocol(protocol);
+    return row != nullptr ? wxGetTranslation(row->name) : _("Unknown");
 }
 
 namespace {
@@ -162,6 +149,6 @@ bool EthernetBlockFromTexts(EthernetBlock& block, const wxString& ip, const wxSt
     SetBe16(block.bootLoaderPort, static_cast<uint16_t>(portNumber));
     block.reserved[0] = 0;
     block.reserved[1] = 0;
-    SetLe16(block.crc, ConfigProtocol::Crc16(bytes, EthernetBlock::kCrcCovered, 0));
+    SetLe16(block.crc, Crc16(bytes, EthernetBlock::kCrcCovered, 0));
     return true;
 }

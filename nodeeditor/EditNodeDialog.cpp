@@ -125,12 +125,12 @@ bool EditNodeDialog::Run(wxWindow*, NodeRecord& node, uint8_t)
         protocolPanelKinds[protocolIndex].save(panel, node);
     if (wxPanel* panel = portPanels[portIndex])
         portPanelKinds[portIndex].save(panel, node);
-    // Control and NTP Client nodes run no slaves; the arrays stay as they
-    // are, so choosing another protocol again brings them back.
-    if (protocolIndex == PROTOCOL_CONTROL - 1 || protocolIndex == PROTOCOL_NTP_CLIENT - 1)
-        node.bytes[NodeRecord::kSlaveCount] = 0;
-    else
+    // A protocol without slaves leaves the arrays as they are, so choosing
+    // another protocol again brings them back.
+    if (ChoiceRunsSlaves(protocolIndex))
         slavesPanel->SaveToNode(node);
+    else
+        node.bytes[NodeRecord::kSlaveCount] = 0;
 
     Notebook->DeleteAllPages();
     for (wxPanel*& panel : protocolPanels)
@@ -154,27 +154,23 @@ void EditNodeDialog::ReplacePage(wxChoice* choice, const PanelKind kinds[], int 
     if (chosen < 0 || chosen >= count)
         return;
     const PanelKind& kind = kinds[chosen];
-    wxPanel* panel = nullptr;
-    if (kind.create != nullptr) {
-        panel = kind.create(Notebook);
-        if (!Notebook->InsertPage(position, panel, title(chosen), false)) {
-            panel->Destroy();
-            return;
-        }
+    wxPanel* panel = kind.create(Notebook);
+    if (!Notebook->InsertPage(position, panel, title(chosen), false)) {
+        panel->Destroy();
+        return;
     }
     wxPanel* replaced = panels[index];
     panels[index] = nullptr;
     panels[chosen] = panel;
     index = static_cast<uint8_t>(chosen);
-    if (panel != nullptr && record != nullptr)
+    if (record != nullptr)
         kind.load(panel, *record);
     if (replaced != nullptr) {
         const int at = Notebook->FindPage(replaced);
         if (at != wxNOT_FOUND)
             Notebook->DeletePage(static_cast<size_t>(at));
     }
-    if (panel != nullptr)
-        Notebook->SetSelection(position);
+    Notebook->SetSelection(position);
     StaticTextWarning->SetLabel(IsCombinationSupported() ? wxString()
                                                          : _("This protocol/port combination is not supported"));
 }
@@ -187,7 +183,8 @@ void EditNodeDialog::OnChoiceProtocolSelect(wxCommandEvent&)
 
 void EditNodeDialog::OnChoicePortSelect(wxCommandEvent&)
 {
-    // The port page follows the protocol page, when there is one.
+    // The port page follows the protocol page, unless the notebook refused
+    // that one.
     const size_t position = protocolPanels[protocolIndex] != nullptr ? 1 : 0;
     ReplacePage(ChoicePort, portPanelKinds, kPortChoiceCount, portPanels, portIndex, PortPageTitle, position);
 }

@@ -3,7 +3,7 @@
 
 #include "config/ConfigImage.h"
 #include "nodeeditor/EditPanel.h"
-#include "nodeeditor/NodeChoices.h"
+#include "nodeeditor/NodeChoiceRules.h"
 
 #include <wx/dialog.h>
 

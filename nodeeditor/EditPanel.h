@@ -22,8 +22,7 @@
 // the panel itself, then binds its handlers.
 
 // How the node editor builds one panel class on its notebook and calls
-// the panel's load and save.  An entry without create stands for a panel
-// that does not exist yet: the editor shows no page for it.
+// the panel's load and save.
 struct PanelKind {
     wxPanel* (*create)(wxWindow* notebook);
     bool (*load)(wxPanel* panel, NodeRecord& node);

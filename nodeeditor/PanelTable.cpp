@@ -1,5 +1,6 @@
 #include "nodeeditor/PanelTable.h"
 
+#include "config/NodeKinds.h"
 #include "nodeeditor/ports/EditPortModem.h"
 #include "nodeeditor/ports/EditPortSpi.h"
 #include "nodeeditor/ports/EditPortSync.h"
@@ -22,10 +23,12 @@
 #include "nodeeditor/protocols/EditProtocolUceMaster.h"
 #include "nodeeditor/protocols/EditProtocolUceSlave.h"
 
-// A panel joins the editor by its entry here; an empty entry means the
-// editor shows no page for that item.
+#include <iterator>
 
-PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
+// A panel joins the editor by its entry here, in the order of the rows of
+// the protocol and port tables.
+
+PanelKind protocolPanelKinds[] = {
     PanelKindOf<EditProtocolControl>(),  // Control
     PanelKindOf<EditProtocolIoMaster>(),  // IO Master
     PanelKindOf<EditProtocolUceMaster>(),  // UCE Master
@@ -41,7 +44,7 @@ PanelKind protocolPanelKinds[kProtocolChoiceCount] = {
     PanelKindOf<EditProtocolNull>(),  // Null
 };
 
-PanelKind portPanelKinds[kPortChoiceCount] = {
+PanelKind portPanelKinds[] = {
     PanelKindOf<EditPortTcpServer>(),  // TCP Server
     PanelKindOf<EditPortTcpClient>(),  // TCP Client
     PanelKindOf<EditPortUdpServer>(),  // UDP Server
@@ -51,3 +54,6 @@ PanelKind portPanelKinds[kPortChoiceCount] = {
     PanelKindOf<EditPortModem>(),  // Modem
     PanelKindOf<EditPortSpi>(),  // SPI
 };
+
+static_assert(std::size(protocolPanelKinds) == std::size(kProtocols), "every protocol row needs its panel");
+static_assert(std::size(portPanelKinds) == std::size(kPorts), "every port row needs its panel");

@@ -18,8 +18,8 @@ GenisysChoices GenisysChoicesOf(uint16_t params);
 // set: 1 writes bit 4 alone and anything else neither bit.
 uint16_t WithGenisysChoices(uint16_t params, const GenisysChoices& choices);
 
-// Everything the Genisys Master owns: bits 0..5 and byte 2, the poll
-// interval counting 10 ms.
+// Everything the Genisys Master owns: bits 0..5 and the word's high byte
+// (record byte 2), the poll interval counting 10 ms.
 struct GenisysMasterParams {
     bool securePolls;
     bool controlsCheckback;
@@ -29,8 +29,8 @@ struct GenisysMasterParams {
 
 GenisysMasterParams GenisysMasterParamsOf(uint16_t params);
 
-// params with bits 0..5 and byte 2 written (the interval rounded to the
-// nearest 10 ms, held to what the byte stores); bits 6 and 7 kept.
+// params with bits 0..5 and the high byte written (the interval rounded
+// to the nearest 10 ms, held to what the byte stores); bits 6 and 7 kept.
 uint16_t WithGenisysMasterParams(uint16_t params, const GenisysMasterParams& master);
 
 #endif

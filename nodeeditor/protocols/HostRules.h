@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // What both Host panels keep in the parameter word: the loop number in
-// byte 1 and the no-data action in bits 8 and 9; bits 10..15 belong to no
-// Host setting.
+// its low byte (record byte 1) and the no-data action in bits 8 and 9;
+// bits 10..15 belong to no Host setting.
 struct HostParams {
     long loopNumber;  // 0..255
     int noData;       // NoDataAction, the no-data list's item
@@ -13,7 +13,7 @@ struct HostParams {
 
 HostParams HostParamsOf(uint16_t params);
 
-// params with the loop number (held to what byte 1 stores) and the
+// params with the loop number (held to what the low byte stores) and the
 // no-data pair written; bits 10..15 kept.
 uint16_t WithHostParams(uint16_t params, const HostParams& host);
 

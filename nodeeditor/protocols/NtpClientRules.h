@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// The NTP Client node's protocolParams as two bytes: byte 1 the time zone
-// offset in hours, signed (two's complement), byte 2 the update interval
-// in hours.
+// The NTP Client node's protocolParams as two bytes: the low byte (record
+// byte 1) the time zone offset in hours, signed (two's complement), the
+// high byte (record byte 2) the update interval in hours.
 
 constexpr int kUpdateIntervalMin = 1;
 // The largest interval the byte holds, so what is shown is what is stored.
@@ -16,10 +16,11 @@ constexpr int kTimeZoneOffsetMin = -12;
 constexpr int kTimeZoneOffsetMax = 12;
 constexpr int kTimeZoneOffsetDefault = 8;
 
-// Byte 2, 0..255, unchecked: the control it goes to holds it in range.
+// The high byte, 0..255, unchecked: the control it goes to holds it in
+// range.
 int UpdateIntervalFromParams(uint16_t params);
 
-// Byte 1 read as signed, -128..127, unchecked.
+// The low byte read as signed, -128..127, unchecked.
 int TimeZoneOffsetFromParams(uint16_t params);
 
 // The word both values are stored as, each held to its range first.

@@ -4,7 +4,7 @@
 #include "app/ConfigFrame.h"
 #include "app/FindDevices.h"
 #include "nodeeditor/EditNodeDialog.h"
-#include "nodeeditor/NodeChoices.h"
+#include "nodeeditor/NodeChoiceRules.h"
 
 #include "panel_helpers.h"
 

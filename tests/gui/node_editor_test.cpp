@@ -11,6 +11,7 @@
 #include "support/ModalBoxes.h"
 #include "modal_steps.h"
 #include "panel_helpers.h"
+#include "support/SupportedPairs.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -56,6 +57,10 @@ NodeRecord WithSlaves(NodeRecord node, uint8_t count)
     return node;
 }
 
+// Whether the stand-in pages write their own code on saving, as every
+// real panel does.
+bool standInsWriteTheirCode = true;
+
 // A parameter panel of the test's own for one list item.  It shows one
 // 16-bit field of a record of its own code (protocolParams for a
 // protocol, the word at byte 9 for a port) and saves its code and that
@@ -80,9 +85,9 @@ public:
     bool SaveToNode(NodeRecord& node)
     {
         ++saves;
-        if (Port)
+        if (standInsWriteTheirCode && Port)
             node.SetKind(Index + 1);
-        else
+        else if (standInsWriteTheirCode)
             node.bytes[at::protocol] = Index + 1;
         unsigned long number;
         if (value->GetValue().ToULong(&number))
@@ -128,6 +133,7 @@ protected:
         wxSetAssertHandler(frame_test::FailOnAssert);
         std::memcpy(savedProtocols, protocolPanelKinds, sizeof savedProtocols);
         std::memcpy(savedPorts, portPanelKinds, sizeof savedPorts);
+        standInsWriteTheirCode = true;
     }
 
     void TearDown() override
@@ -142,15 +148,6 @@ protected:
     {
         StandInProtocols(std::make_index_sequence<kProtocolChoiceCount>());
         StandInPorts(std::make_index_sequence<kPortChoiceCount>());
-    }
-
-    // No list item has a page.
-    void NoPanels()
-    {
-        for (PanelKind& kind : protocolPanelKinds)
-            kind = PanelKind{};
-        for (PanelKind& kind : portPanelKinds)
-            kind = PanelKind{};
     }
 
     // Runs the dialog on node; step acts from inside its modal loop and
@@ -168,16 +165,6 @@ protected:
 
 TEST_F(NodeEditor, OpensOnTheRecordsProtocolAndPortOrOnTheFirstItems)
 {
-    // Codes outside the lists open on Control and TCP Server.
-    for (int code = 0; code < 256; ++code) {
-        NodeRecord node = Node(static_cast<uint8_t>(code), PORT_MODEM);
-        EXPECT_EQ(ProtocolChoiceIndex(node), code >= 1 && code <= 13 ? code - 1 : 0) << code;
-    }
-    for (int kind = 0; kind < 16; ++kind) {
-        NodeRecord node = Node(PROTOCOL_NULL, static_cast<uint8_t>(kind));
-        EXPECT_EQ(PortChoiceIndex(node), kind >= 1 && kind <= 8 ? kind - 1 : 0) << kind;
-    }
-
     const char* protocols[] = {"Control",     "IO Master",     "UCE Master",      "UCE Slave", "S2 Master",
                                "S2 Slave",    "Genisys Master", "Genisys Slave",  "Host Master", "Host Slave",
                                "NTP Client",  "Analogue Master", "Null"};
@@ -212,34 +199,12 @@ TEST_F(NodeEditor, OpensOnTheRecordsProtocolAndPortOrOnTheFirstItems)
 
 TEST_F(NodeEditor, SupportedPairsAndTheWarningLine)
 {
-    // Rows by protocol, columns TCP Server, TCP Client, UDP Server, UDP
-    // Client, Async Serial, Sync Serial, Modem, SPI.
-    const char* supported[kProtocolChoiceCount] = {
-        "yyyyynyn",  // Control
-        "nnnnnnny",  // IO Master
-        "yyyyynyn",  // UCE Master
-        "yyyyynyn",  // UCE Slave
-        "yyyyyyyn",  // S2 Master
-        "yyyyyyyn",  // S2 Slave
-        "yyyyynyn",  // Genisys Master
-        "yyyyynyn",  // Genisys Slave
-        "yyyyyyyy",  // Host Master
-        "yyyyyyyy",  // Host Slave
-        "yyyyyyyy",  // NTP Client
-        "yyyyyyyy",  // Analogue Master
-        "yyyyyyyy",  // Null
-    };
-    EXPECT_FALSE(IsSupportedPair(-1, 0));
-    EXPECT_FALSE(IsSupportedPair(13, 0));
-    EXPECT_FALSE(IsSupportedPair(12, 8));
-
     NodeRecord node = Node(PROTOCOL_CONTROL, PORT_TCP_SERVER);
     Run(node, [&](EditNodeDialog* dialog) {
         EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), "");
         for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
             for (int port = 0; port < kPortChoiceCount; ++port) {
-                const bool expected = supported[protocol][port] == 'y';
-                EXPECT_EQ(IsSupportedPair(protocol, port), expected) << protocol << "/" << port;
+                const bool expected = pairs_test::Supported(protocol, port);
                 // Reach the pair from both sides: port chosen last, then
                 // protocol chosen last.
                 Choose(dialog->ChoiceProtocol, protocol);
@@ -434,49 +399,10 @@ TEST_F(NodeEditor, UnknownCodesOpenTheFirstPagesFromTheirOwnValues)
     }
 }
 
-TEST_F(NodeEditor, ItemsWithoutAPanelShowNoPage)
-{
-    NoPanels();
-    protocolPanelKinds[PROTOCOL_HOST_MASTER - 1] = PanelKindOf<StandInPanel<false, PROTOCOL_HOST_MASTER - 1>>();
-    portPanelKinds[PORT_MODEM - 1] = PanelKindOf<StandInPanel<true, PORT_MODEM - 1>>();
-    NodeRecord node = WithSlaves(Node(PROTOCOL_UCE_MASTER, PORT_TCP_SERVER), 2);
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
-        wxNotebook* notebook = dialog->Notebook;
-        ASSERT_EQ(notebook->GetPageCount(), 1u);
-        EXPECT_EQ(notebook->GetPageText(0), "Slaves");
-
-        Choose(dialog->ChoicePort, PORT_MODEM - 1);
-        ASSERT_EQ(notebook->GetPageCount(), 2u);
-        EXPECT_EQ(notebook->GetPageText(0), "Modem");
-        Choose(dialog->ChoiceProtocol, PROTOCOL_HOST_MASTER - 1);
-        ASSERT_EQ(notebook->GetPageCount(), 3u);
-        EXPECT_EQ(notebook->GetPageText(0), "Host Master");
-        EXPECT_EQ(notebook->GetPageText(1), "Modem");
-
-        // Back to items without a panel: their pages go, the choice counts.
-        Choose(dialog->ChoiceProtocol, PROTOCOL_IO_MASTER - 1);
-        ASSERT_EQ(notebook->GetPageCount(), 2u);
-        EXPECT_EQ(notebook->GetPageText(0), "Modem");
-        EXPECT_EQ(dialog->protocolIndex, PROTOCOL_IO_MASTER - 1);
-        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), kWarning);
-        Choose(dialog->ChoicePort, PORT_SPI - 1);
-        ASSERT_EQ(notebook->GetPageCount(), 1u);
-        EXPECT_EQ(dialog->portIndex, PORT_SPI - 1);
-        EXPECT_EQ(dialog->StaticTextWarning->GetLabel(), "");
-        Click(dialog->ButtonOK);
-    });
-    EXPECT_TRUE(accepted);
-    EXPECT_EQ(node.bytes[at::slaveCount], 2);
-    EXPECT_EQ((StandInPanel<false, PROTOCOL_HOST_MASTER - 1>::saves), 0);
-    // A choice without a panel does not reach the record.
-    EXPECT_EQ(node.Protocol(), PROTOCOL_UCE_MASTER);
-    EXPECT_EQ(node.Kind(), PORT_TCP_SERVER);
-}
-
 TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
 {
     struct Case {
-        bool panels;  // protocol panels that write their code, as every real one does
+        bool writesCode;  // the pages write their code, as every real one does
         uint8_t recordProtocol;
         int chosenProtocol;  // -1: keep the record's
         uint8_t slaveCount;
@@ -491,8 +417,8 @@ TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
         // Other protocols store the Slaves page.
         {true, PROTOCOL_CONTROL, PROTOCOL_S2_MASTER - 1, 4, PROTOCOL_S2_MASTER},
         {true, PROTOCOL_GENISYS_SLAVE, -1, 4, PROTOCOL_GENISYS_SLAVE},
-        // The chosen item decides, not the code a page wrote: with no page
-        // writing any code, a Control or NTP Client choice still leaves
+        // The chosen item decides, not the code a page wrote: with pages
+        // that write no code, a Control or NTP Client choice still leaves
         // without slaves, and so does a record whose unknown code opens
         // as Control.
         {false, PROTOCOL_S2_MASTER, PROTOCOL_CONTROL - 1, 0, PROTOCOL_S2_MASTER},
@@ -501,11 +427,10 @@ TEST_F(NodeEditor, ControlAndNtpClientLeaveWithoutSlaves)
         {false, 0, -1, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "panels " << c.panels << ", record " << int(c.recordProtocol)
-                                        << ", chosen " << c.chosenProtocol);
-        NoPanels();
-        if (c.panels)
-            StandInProtocols(std::make_index_sequence<kProtocolChoiceCount>());
+        SCOPED_TRACE(testing::Message() << "codes written " << c.writesCode << ", record "
+                                        << int(c.recordProtocol) << ", chosen " << c.chosenProtocol);
+        StandInEverywhere();
+        standInsWriteTheirCode = c.writesCode;
         NodeRecord node = WithSlaves(Node(c.recordProtocol, PORT_UDP_CLIENT), 4);
         const std::vector<uint8_t> before = Bytes(node);
         const bool accepted = Run(node, [&](EditNodeDialog* dialog) {

@@ -4,7 +4,6 @@
 #include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 
-#include "app/FrameRules.h"
 #include "config/ConfigData.h"
 
 #include <wx/checkbox.h>
@@ -221,24 +220,6 @@ TEST_F(FrameTest, RefreshShowsTheGeneralAndIpSettings)
     EXPECT_EQ(Find<wxSpinCtrl>(frame, "ID_SPINCTRLDATAAGE")->GetValue(), 5);
 }
 
-TEST(LogLevelWordTest, NamesLevelsZeroToFiveOnly)
-{
-    const struct {
-        long level;
-        bool known;
-        const char* word;
-    } cases[] = {
-        {-1, false, ""},        {0, true, "none"},        {1, true, "important"},
-        {2, true, "normal"},    {3, true, "detailed"},    {4, true, "debugging!"},
-        {5, true, "everything!!"}, {6, false, ""},        {256, false, ""},
-    };
-    for (const auto& c : cases) {
-        wxString word = "before";
-        EXPECT_EQ(LogLevelWord(c.level, word), c.known) << c.level;
-        EXPECT_EQ(word, c.known ? wxString(c.word) : wxString("before")) << c.level;
-    }
-}
-
 TEST_F(FrameTest, LogLevelWordFollowsTheSpinControl)
 {
     MakeFrame();
@@ -312,21 +293,6 @@ TEST_F(FrameTest, ClearDisplayEmptiesTheChosenGroupsOnly)
         EXPECT_EQ(Find<wxSpinCtrl>(frame, "ID_SPINCTRLLOGAGE")->GetTextValue(), "30");
         EXPECT_EQ(Find<wxTextCtrl>(frame, "ID_TEXTCTRL1")->GetValue(), "192.168.1.1");
     }
-}
-
-TEST(SettingByteTest, KeepsTheImageValueForAnEmptiedControlAndCapsAt255)
-{
-    const struct {
-        const char* shown;
-        long spin;
-        uint8_t image;
-        uint8_t stored;
-    } cases[] = {
-        {"60", 60, 9, 60}, {"5", 5, 9, 5},       {"255", 255, 9, 255}, {"256", 256, 9, 255},
-        {"0", 0, 9, 0},    {"", 60, 9, 9},       {"  ", 60, 77, 77},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SettingByte(c.shown, c.spin, c.image), c.stored) << "'" << c.shown << "' " << c.spin;
 }
 
 TEST_F(FrameTest, StoreGeneralSettingsCopiesTheControlsIntoTheImage)

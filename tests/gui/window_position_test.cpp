@@ -2,8 +2,6 @@
 // written back when the window goes.
 #include "frame_helpers.h"
 
-#include "app/FrameRules.h"
-
 #include <wx/display.h>
 
 using frame_test::CloseFrame;
@@ -12,41 +10,6 @@ using frame_test::OpenStore;
 using frame_test::Settle;
 
 namespace {
-
-TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)
-{
-    // A work area that does not begin at 0, as with a task bar on the left
-    // and at the top.
-    const wxRect work(100, 30, 1500, 1000);
-    const struct {
-        const char* name;
-        long x, y, w, h;
-        bool restored;
-        wxRect placed;
-    } cases[] = {
-        {"nothing stored", -1, -1, -1, -1, false, wxRect()},
-        {"x missing", -1, 200, 800, 600, false, wxRect()},
-        {"y missing", 200, -1, 800, 600, false, wxRect()},
-        {"inside", 300, 200, 800, 600, true, wxRect(300, 200, 800, 600)},
-        // Measured against the width, so the frame ends 100 pixels short
-        // of the work area's right edge; the same for the bottom.
-        {"right of it", 1200, 200, 800, 600, true, wxRect(700, 200, 800, 600)},
-        {"below it", 300, 900, 800, 600, true, wxRect(300, 400, 800, 600)},
-        {"left of it", -300, 200, 800, 600, true, wxRect(100, 200, 800, 600)},
-        {"above it", 300, -2, 800, 600, true, wxRect(300, 30, 800, 600)},
-        {"wider than the work area", 50, 200, 1700, 600, true, wxRect(100, 200, 1700, 600)},
-        {"size missing", 300, 200, -1, -1, true, wxRect(300, 200, -1, -1)},
-        {"size missing, far right", 1501, 1001, -1, -1, true, wxRect(1501, 1001, -1, -1)},
-        {"huge stored values", 2147483647L, 2147483647L, 10, 10, true, wxRect(1490, 990, 10, 10)},
-    };
-    for (const auto& c : cases) {
-        wxRect placed(1, 2, 3, 4);
-        EXPECT_EQ(RestoredFrameRect(c.x, c.y, c.w, c.h, work, placed), c.restored) << c.name;
-        if (c.restored) {
-            EXPECT_EQ(placed, c.placed) << c.name;
-        }
-    }
-}
 
 void Store(long x, long y, long w, long h)
 {

@@ -1,0 +1,73 @@
+// The main window's rules without a window: the log-level word, the byte
+// a general-settings control stores, and where a saved frame is put back.
+#include "app/FrameRules.h"
+
+#include <gtest/gtest.h>
+
+TEST(LogLevelWordTest, NamesLevelsZeroToFiveOnly)
+{
+    const struct {
+        long level;
+        bool known;
+        const char* word;
+    } cases[] = {
+        {-1, false, ""},        {0, true, "none"},        {1, true, "important"},
+        {2, true, "normal"},    {3, true, "detailed"},    {4, true, "debugging!"},
+        {5, true, "everything!!"}, {6, false, ""},        {256, false, ""},
+    };
+    for (const auto& c : cases) {
+        wxString word = "before";
+        EXPECT_EQ(LogLevelWord(c.level, word), c.known) << c.level;
+        EXPECT_EQ(word, c.known ? wxString(c.word) : wxString("before")) << c.level;
+    }
+}
+
+TEST(SettingByteTest, KeepsTheImageValueForAnEmptiedControlAndCapsAt255)
+{
+    const struct {
+        const char* shown;
+        long spin;
+        uint8_t image;
+        uint8_t stored;
+    } cases[] = {
+        {"60", 60, 9, 60}, {"5", 5, 9, 5},       {"255", 255, 9, 255}, {"256", 256, 9, 255},
+        {"0", 0, 9, 0},    {"", 60, 9, 9},       {"  ", 60, 77, 77},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettingByte(c.shown, c.spin, c.image), c.stored) << "'" << c.shown << "' " << c.spin;
+}
+
+TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)
+{
+    // A work area that does not begin at 0, as with a task bar on the left
+    // and at the top.
+    const wxRect work(100, 30, 1500, 1000);
+    const struct {
+        const char* name;
+        long x, y, w, h;
+        bool restored;
+        wxRect placed;
+    } cases[] = {
+        {"nothing stored", -1, -1, -1, -1, false, wxRect()},
+        {"x missing", -1, 200, 800, 600, false, wxRect()},
+        {"y missing", 200, -1, 800, 600, false, wxRect()},
+        {"inside", 300, 200, 800, 600, true, wxRect(300, 200, 800, 600)},
+        // Measured against the width, so the frame ends 100 pixels short
+        // of the work area's right edge; the same for the bottom.
+        {"right of it", 1200, 200, 800, 600, true, wxRect(700, 200, 800, 600)},
+        {"below it", 300, 900, 800, 600, true, wxRect(300, 400, 800, 600)},
+        {"left of it", -300, 200, 800, 600, true, wxRect(100, 200, 800, 600)},
+        {"above it", 300, -2, 800, 600, true, wxRect(300, 30, 800, 600)},
+        {"wider than the work area", 50, 200, 1700, 600, true, wxRect(100, 200, 1700, 600)},
+        {"size missing", 300, 200, -1, -1, true, wxRect(300, 200, -1, -1)},
+        {"size missing, far right", 1501, 1001, -1, -1, true, wxRect(1501, 1001, -1, -1)},
+        {"huge stored values", 2147483647L, 2147483647L, 10, 10, true, wxRect(1490, 990, 10, 10)},
+    };
+    for (const auto& c : cases) {
+        wxRect placed(1, 2, 3, 4);
+        EXPECT_EQ(RestoredFrameRect(c.x, c.y, c.w, c.h, work, placed), c.restored) << c.name;
+        if (c.restored) {
+            EXPECT_EQ(placed, c.placed) << c.name;
+        }
+    }
+}

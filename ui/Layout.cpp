@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include <wx/control.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
@@ -22,11 +23,17 @@ void ApplySizer(wxWindow* window, wxSizer* sizer)
     sizer->SetSizeHints(window);
 }
 
-void SetTableSize(wxWindow* control, const wxSize& tableSize)
+void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText)
 {
     const wxSize best = control->GetBestSize();
     wxSize size = control->FromDIP(tableSize);
     size.IncTo(best);
+    if (!widestText.empty()) {
+        // The caret stands one pixel beyond the last character, and a
+        // field without room for it scrolls its text by that pixel.
+        const int caret = 1;
+        size.IncTo(wxSize(control->GetSizeFromText(widestText).x + caret, -1));
+    }
     control->SetInitialSize(size);
     // Fixing the size makes wxGTK measure a text control again against
     // that very size, which always comes out larger than it; the control's

@@ -6,9 +6,11 @@
 // the set-up its grid controls share.
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <initializer_list>
 
+class wxControl;
 class wxFlexGridSizer;
 class wxGrid;
 class wxSizer;
@@ -30,7 +32,9 @@ void ApplySizer(wxWindow* window, wxSizer* sizer);
 // is raised to the control's own best size, so nothing is cut and the
 // toolkit is never asked for a size it refuses.  The control must have
 // been created at its default size, so its best size is its own.
-void SetTableSize(wxWindow* control, const wxSize& tableSize);
+// widestText, when given, is a text the control has to show whole: the
+// width is raised further to hold it in the control's own font.
+void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText = wxString());
 
 // Cells drawn in the grid's own font and foreground colour.
 void UseGridFontForCells(wxGrid* grid);

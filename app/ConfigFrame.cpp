@@ -412,7 +412,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     const long width = settingsStore->Read(_("WindowPosition_Width"), -1L);
     const long height = settingsStore->Read(_("WindowPosition_Height"), -1L);
     wxRect placed;
-    if (RestoredFrameRect(x, y, width, height, wxGetClientDisplayRect(), placed))
+    if (RestoredFrameRect(x, y, width, height, GetMinSize(), wxGetClientDisplayRect(), placed))
         SetSize(placed.x, placed.y, placed.width, placed.height, wxSIZE_AUTO);
 
     configData = new ConfigData();

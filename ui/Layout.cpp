@@ -41,6 +41,33 @@ void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& w
     control->CacheBestSize(best);
 }
 
+void GrowToContents(wxWindow* window)
+{
+    wxWindow* holder = window;
+    for (; holder != nullptr && !holder->IsTopLevel(); holder = holder->GetParent()) {
+        // A window whose minimum was fixed (by its layout or its table
+        // size) no longer follows its best size by itself.
+        holder->InvalidateBestSize();
+        wxSize minimum = holder->GetMinSize();
+        if (minimum != wxDefaultSize) {
+            minimum.IncTo(holder->GetBestSize());
+            holder->SetMinSize(minimum);
+        }
+    }
+    if (holder == nullptr || holder->GetSizer() == nullptr)
+        return;
+    const wxSize needed = holder->GetSizer()->ComputeFittingClientSize(holder);
+    wxSize minimum = holder->GetMinClientSize();
+    minimum.IncTo(needed);
+    holder->SetMinClientSize(minimum);
+    wxSize client = holder->GetClientSize();
+    if (client.x < needed.x || client.y < needed.y) {
+        client.IncTo(needed);
+        holder->SetClientSize(client);
+    }
+    holder->Layout();
+}
+
 void UseGridFontForCells(wxGrid* grid)
 {
     grid->SetDefaultCellFont(grid->GetFont());

@@ -2,8 +2,8 @@
 #define VHC_UI_LAYOUT_H
 
 // Layout steps every window of the utility repeats: its flexible grids,
-// fitting a window to its sizer, the sizes its layout tables give, and
-// the set-up its grid controls share.
+// fitting a window to its sizer and growing it with its contents, the
+// sizes its layout tables give, and the set-up its grid controls share.
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -35,6 +35,14 @@ void ApplySizer(wxWindow* window, wxSizer* sizer);
 // widestText, when given, is a text the control has to show whole: the
 // width is raised further to hold it in the control's own font.
 void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText = wxString());
+
+// After window's contents changed (a page added to a notebook, a label
+// given a longer text), raises the minimum size of window and of every
+// window that holds it to what their contents need now, and enlarges the
+// top-level window around them where it is smaller than that.  Nothing
+// shrinks: a size given as a floor, and a size the user gave the window,
+// stay.
+void GrowToContents(wxWindow* window);
 
 // Cells drawn in the grid's own font and foreground colour.
 void UseGridFontForCells(wxGrid* grid);

@@ -220,7 +220,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     wxFlexGridSizer* addressRow = NewFlexGrid(1, 4, {0, 1, 2, 3}, {});
     StaticText8 = NewLabel(Panel1, ID_STATICTEXT8, "ID_STATICTEXT8", _("IP Address"));
     addressRow->Add(StaticText8, 1, wxALL | kCentre, 5);
-    DeviceIpAddress = NewText(Panel1, ID_DEVICEIPADDRESS, "ID_DEVICEIPADDRESS", _("192.168.1.1"), wxSize(105, 25));
+    DeviceIpAddress =
+        NewAddressText(Panel1, ID_DEVICEIPADDRESS, "ID_DEVICEIPADDRESS", _("192.168.1.1"), wxSize(105, 25));
     addressRow->Add(DeviceIpAddress, 1, wxALL | kCentre, 5);
     StaticText9 = NewLabel(Panel1, ID_STATICTEXT9, "ID_STATICTEXT9", _("Port"));
     addressRow->Add(StaticText9, 1, wxALL | kCentre, 5);
@@ -283,7 +284,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
 
     wxStaticBoxSizer* ipBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("IP Settings"));
     wxFlexGridSizer* ipRows = NewFlexGrid(5, 2, {0, 1}, {});
-    // Each row: its label, then the text control that fills the rest.
+    // Each row: its label, then the text control that fills the rest; the
+    // first three hold dotted addresses.
     const struct {
         wxStaticText** label;
         long labelId;
@@ -293,24 +295,27 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
         long textId;
         const char* textName;
         wxSize size;
+        bool dottedAddress;
         const char* tip;
     } ipFields[] = {
         {&StaticText2, ID_STATICTEXT2, "ID_STATICTEXT2", wxTRANSLATE("IP address"), &TextCtrl1, ID_TEXTCTRL1,
-         "ID_TEXTCTRL1", wxSize(139, 25),
+         "ID_TEXTCTRL1", wxSize(139, 25), true,
          wxTRANSLATE("IP address the device appears at in 'dotty' format, ie 192.168.1.1")},
         {&StaticText4, ID_STATICTEXT4, "ID_STATICTEXT4", wxTRANSLATE("Subnet mask"), &TextCtrl2, ID_TEXTCTRL2,
-         "ID_TEXTCTRL2", wxDefaultSize, wxTRANSLATE("Subnet mask in 'dotty' format, ie 255.255.255.0")},
+         "ID_TEXTCTRL2", wxDefaultSize, true, wxTRANSLATE("Subnet mask in 'dotty' format, ie 255.255.255.0")},
         {&StaticText5, ID_STATICTEXT5, "ID_STATICTEXT5", wxTRANSLATE("Gateway IP"), &TextCtrl3, ID_TEXTCTRL3,
-         "ID_TEXTCTRL3", wxDefaultSize, wxTRANSLATE("Gateway IP address 'dotty' format, ie 192.168.1.200")},
+         "ID_TEXTCTRL3", wxDefaultSize, true, wxTRANSLATE("Gateway IP address 'dotty' format, ie 192.168.1.200")},
         {&StaticText6, ID_STATICTEXT6, "ID_STATICTEXT6", wxTRANSLATE("Boot loader port"), &TextCtrl4, ID_TEXTCTRL4,
-         "ID_TEXTCTRL4", wxDefaultSize, wxTRANSLATE("The UDP port used by the devices boot loader, ie 6003")},
+         "ID_TEXTCTRL4", wxDefaultSize, false, wxTRANSLATE("The UDP port used by the devices boot loader, ie 6003")},
         {&StaticText10, ID_STATICTEXT10, "ID_STATICTEXT10", wxTRANSLATE("MAC address"), &TextCtrl6, ID_TEXTCTRL6,
-         "ID_TEXTCTRL6", wxDefaultSize, nullptr},
+         "ID_TEXTCTRL6", wxDefaultSize, false, nullptr},
     };
     for (const auto& field : ipFields) {
         *field.label = NewLabel(Panel1, field.labelId, field.labelName, Translated(field.labelText));
         ipRows->Add(*field.label, 1, wxALL | kLeft, 5);
-        *field.text = NewText(Panel1, field.textId, field.textName, wxEmptyString, field.size);
+        *field.text = field.dottedAddress
+                          ? NewAddressText(Panel1, field.textId, field.textName, wxEmptyString, field.size)
+                          : NewText(Panel1, field.textId, field.textName, wxEmptyString, field.size);
         if (field.tip != nullptr)
             (*field.text)->SetToolTip(Translated(field.tip));
         ipRows->Add(*field.text, 1, wxALL | kFill, 5);
@@ -407,7 +412,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     const long width = settingsStore->Read(_("WindowPosition_Width"), -1L);
     const long height = settingsStore->Read(_("WindowPosition_Height"), -1L);
     wxRect placed;
-    if (RestoredFrameRect(x, y, width, height, wxGetClientDisplayRect(), placed))
+    if (RestoredFrameRect(x, y, width, height, GetMinSize(), wxGetClientDisplayRect(), placed))
         SetSize(placed.x, placed.y, placed.width, placed.height, wxSIZE_AUTO);
 
     configData = new ConfigData();

@@ -63,8 +63,7 @@ FindDevices::FindDevices(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     ButtonRun = new wxButton(Panel1, ID_BUTTONRUN, _("Scan"), wxDefaultPosition, wxDefaultSize, 0,
                              wxDefaultValidator, "ID_BUTTONRUN");
     subnetSizer->Add(ButtonRun, 1, wxALL | wxALIGN_CENTER, 5);
-    TextCtrlSubnet = new wxTextCtrl(Panel1, ID_TEXTCTRLSUBNET, _("192.168.1."), wxDefaultPosition, wxDefaultSize,
-                                    0, wxDefaultValidator, "ID_TEXTCTRLSUBNET");
+    TextCtrlSubnet = NewAddressText(Panel1, ID_TEXTCTRLSUBNET, "ID_TEXTCTRLSUBNET", _("192.168.1."));
     subnetSizer->Add(TextCtrlSubnet, 1, wxALL | wxEXPAND, 5);
     ButtonCancel = new wxButton(Panel1, ID_BUTTONCANCEL, _("Cancel"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "ID_BUTTONCANCEL");

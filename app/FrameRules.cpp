@@ -64,10 +64,16 @@ uint8_t SettingByte(const wxString& shownText, long spinValue, uint8_t imageValu
     return static_cast<uint8_t>(spinValue);
 }
 
-bool RestoredFrameRect(long x, long y, long width, long height, const wxRect& workArea, wxRect& placed)
+bool RestoredFrameRect(long x, long y, long width, long height, const wxSize& minimum, const wxRect& workArea,
+                       wxRect& placed)
 {
     if (x == -1 || y == -1)
         return false;
+    // A missing size stays missing: the frame then takes its best size.
+    if (width != -1 && width < minimum.x)
+        width = minimum.x;
+    if (height != -1 && height < minimum.y)
+        height = minimum.y;
     // Wide arithmetic: the stored values are whatever the store holds.
     long long left = x, top = y;
     // Measured against the work area's width and height rather than its far

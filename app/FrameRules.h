@@ -39,7 +39,11 @@ uint8_t SettingByte(const wxString& shownText, long spinValue, uint8_t imageValu
 // put back: false when x or y is missing, so the frame keeps its default
 // place.  Otherwise a frame that would run past the work area's width or
 // height is moved back by its own size, then one left of or above the
-// work area is moved onto its edge; the size is never changed.
-bool RestoredFrameRect(long x, long y, long width, long height, const wxRect& workArea, wxRect& placed);
+// work area is moved onto its edge.  A stored width or height below the
+// frame's minimum (saved while the desktop's text was smaller, or
+// damaged) counts as that minimum, which is the size the frame will have;
+// the size is never made smaller.
+bool RestoredFrameRect(long x, long y, long width, long height, const wxSize& minimum, const wxRect& workArea,
+                       wxRect& placed);
 
 #endif

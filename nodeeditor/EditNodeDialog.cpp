@@ -2,6 +2,7 @@
 
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/PanelTable.h"
+#include "ui/Layout.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -116,6 +117,7 @@ bool EditNodeDialog::Run(wxWindow*, NodeRecord& node, uint8_t)
     slavesPanel->LoadFromNode(node);
     if (Notebook->GetPageCount() > 0)
         Notebook->SetSelection(0);
+    GrowToContents(Notebook);
 
     const int result = ShowModal();
 
@@ -173,6 +175,9 @@ void EditNodeDialog::ReplacePage(wxChoice* choice, const PanelKind kinds[], int 
     Notebook->SetSelection(position);
     StaticTextWarning->SetLabel(IsCombinationSupported() ? wxString()
                                                          : _("This protocol/port combination is not supported"));
+    // The sizes the dialog and its notebook were drawn with are floors:
+    // with larger text a page, the lists or the warning need more.
+    GrowToContents(Notebook);
 }
 
 void EditNodeDialog::OnChoiceProtocolSelect(wxCommandEvent&)

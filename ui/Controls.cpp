@@ -25,6 +25,14 @@ wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString&
     return control;
 }
 
+wxTextCtrl* NewAddressText(wxWindow* parent, long id, const char* name, const wxString& text,
+                           const wxSize& tableSize)
+{
+    wxTextCtrl* control = NewText(parent, id, name, text);
+    SetTableSize(control, tableSize, "255.255.255.255");
+    return control;
+}
+
 wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label)
 {
     return new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);

@@ -24,6 +24,12 @@ wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxStri
 wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text,
                     const wxSize& tableSize = wxDefaultSize, long style = 0);
 
+// A field meant for a dotted IPv4 address: besides its table size, wide
+// enough to show the widest address whole in its own font, whatever size
+// the desktop gives its text.
+wxTextCtrl* NewAddressText(wxWindow* parent, long id, const char* name, const wxString& text,
+                           const wxSize& tableSize = wxDefaultSize);
+
 wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label);
 
 // Created with its range and initial value, then given the same value as

@@ -1,5 +1,6 @@
 #include "ui/Layout.h"
 
+#include <wx/control.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
@@ -22,16 +23,49 @@ void ApplySizer(wxWindow* window, wxSizer* sizer)
     sizer->SetSizeHints(window);
 }
 
-void SetTableSize(wxWindow* control, const wxSize& tableSize)
+void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText)
 {
     const wxSize best = control->GetBestSize();
     wxSize size = control->FromDIP(tableSize);
     size.IncTo(best);
+    if (!widestText.empty()) {
+        // The caret stands one pixel beyond the last character, and a
+        // field without room for it scrolls its text by that pixel.
+        const int caret = 1;
+        size.IncTo(wxSize(control->GetSizeFromText(widestText).x + caret, -1));
+    }
     control->SetInitialSize(size);
     // Fixing the size makes wxGTK measure a text control again against
     // that very size, which always comes out larger than it; the control's
     // own need is what was measured before.
     control->CacheBestSize(best);
+}
+
+void GrowToContents(wxWindow* window)
+{
+    wxWindow* holder = window;
+    for (; holder != nullptr && !holder->IsTopLevel(); holder = holder->GetParent()) {
+        // A window whose minimum was fixed (by its layout or its table
+        // size) no longer follows its best size by itself.
+        holder->InvalidateBestSize();
+        wxSize minimum = holder->GetMinSize();
+        if (minimum != wxDefaultSize) {
+            minimum.IncTo(holder->GetBestSize());
+            holder->SetMinSize(minimum);
+        }
+    }
+    if (holder == nullptr || holder->GetSizer() == nullptr)
+        return;
+    const wxSize needed = holder->GetSizer()->ComputeFittingClientSize(holder);
+    wxSize minimum = holder->GetMinClientSize();
+    minimum.IncTo(needed);
+    holder->SetMinClientSize(minimum);
+    wxSize client = holder->GetClientSize();
+    if (client.x < needed.x || client.y < needed.y) {
+        client.IncTo(needed);
+        holder->SetClientSize(client);
+    }
+    holder->Layout();
 }
 
 void UseGridFontForCells(wxGrid* grid)

@@ -2,13 +2,15 @@
 #define VHC_UI_LAYOUT_H
 
 // Layout steps every window of the utility repeats: its flexible grids,
-// fitting a window to its sizer, the sizes its layout tables give, and
-// the set-up its grid controls share.
+// fitting a window to its sizer and growing it with its contents, the
+// sizes its layout tables give, and the set-up its grid controls share.
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <initializer_list>
 
+class wxControl;
 class wxFlexGridSizer;
 class wxGrid;
 class wxSizer;
@@ -30,7 +32,17 @@ void ApplySizer(wxWindow* window, wxSizer* sizer);
 // is raised to the control's own best size, so nothing is cut and the
 // toolkit is never asked for a size it refuses.  The control must have
 // been created at its default size, so its best size is its own.
-void SetTableSize(wxWindow* control, const wxSize& tableSize);
+// widestText, when given, is a text the control has to show whole: the
+// width is raised further to hold it in the control's own font.
+void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText = wxString());
+
+// After window's contents changed (a page added to a notebook, a label
+// given a longer text), raises the minimum size of window and of every
+// window that holds it to what their contents need now, and enlarges the
+// top-level window around them where it is smaller than that.  Nothing
+// shrinks: a size given as a floor, and a size the user gave the window,
+// stay.
+void GrowToContents(wxWindow* window);
 
 // Cells drawn in the grid's own font and foreground colour.
 void UseGridFontForCells(wxGrid* grid);

@@ -96,8 +96,8 @@ void BuildClientForm(Panel& panel, int stateFlags)
     wxFlexGridSizer* innerSizer = NewFlexGrid(3, 2, {0, 1}, {});
     panel.StaticText1 = NewLabel(panel.Panel1, Panel::ID_STATICTEXT1, "ID_STATICTEXT1", _("Server IP"));
     innerSizer->Add(panel.StaticText1, 1, kCellFlags, kCellBorder);
-    panel.TextCtrlServerIP = NewText(panel.Panel1, Panel::ID_TEXTCTRLSERVERIP, "ID_TEXTCTRLSERVERIP",
-                                     _("192.168.1.10"), wxSize(135, 25));
+    panel.TextCtrlServerIP = NewAddressText(panel.Panel1, Panel::ID_TEXTCTRLSERVERIP, "ID_TEXTCTRLSERVERIP",
+                                            _("192.168.1.10"), wxSize(135, 25));
     panel.TextCtrlServerIP->SetMaxLength(kServerIpMaxLength);
     innerSizer->Add(panel.TextCtrlServerIP, 1, kCellFlags, kCellBorder);
     innerSizer->Add(0, 0, 1, kCellFlags, kCellBorder);

@@ -1,19 +1,92 @@
-// Every control a user works is whole where it stands, in every window the
-// user opens: at least its best size and inside its parent's client area,
-// so no spin control loses a button and no list or text is cut.
+// Every control a user works or reads is whole where it stands, in every
+// window the user opens: at least its best size and inside its parent's
+// client area, so no spin control loses a button and no list, label or
+// text is cut.  The
+// program also runs with the desktop's text scaled (tests/CMakeLists.txt),
+// where every window has to grow beyond the sizes it was drawn with.
 #include "app/ConfigFrame.h"
 #include "app/FindDevices.h"
 #include "nodeeditor/EditNodeDialog.h"
 #include "nodeeditor/NodeChoiceRules.h"
+#include "nodeeditor/ports/EditPortTcpClient.h"
+#include "nodeeditor/ports/EditPortUdpClient.h"
 
 #include "panel_helpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using frame_test::FrameTest;
 using frame_test::Settle;
 using panel_test::ExpectWholeAndUsable;
+using panel_test::Hosted;
+
+namespace {
+
+const char kWidestAddress[] = "255.255.255.255";
+
+// Where the shown text passes from its first character to its second, in
+// the field's own pixels.  A field too narrow for its text scrolls it to
+// keep the caret in sight, and this moves with the scroll.
+int FirstCharacterEnd(wxTextCtrl* field)
+{
+    const wxSize area = field->GetClientSize();
+    for (int x = 0; x < area.x; ++x) {
+        long position = -1;
+        if (field->HitTest(wxPoint(x, area.y / 2), &position) == wxTE_HT_ON_TEXT && position >= 1)
+            return x;
+    }
+    return -1;
+}
+
+// The widest address stands whole in the field: with the caret after its
+// last character the field still shows it from its first, so nothing had
+// to scroll out of sight; and the field is no narrower than it was drawn.
+void ExpectWidestAddressWhole(wxTextCtrl* field, int drawnWidth, const std::string& context)
+{
+    EXPECT_GE(field->GetSize().x, field->FromDIP(drawnWidth)) << context << " lost its given width";
+    field->ChangeValue(kWidestAddress);
+    field->SetInsertionPoint(0);
+    Settle();
+    const int unscrolled = FirstCharacterEnd(field);
+    ASSERT_NE(unscrolled, -1) << context << " shows no text";
+    field->SetInsertionPointEnd();
+    Settle();
+    EXPECT_EQ(FirstCharacterEnd(field), unscrolled)
+        << context << ", " << field->GetSize().x << " pixels wide, scrolls " << kWidestAddress;
+}
+
+void CollectRects(wxWindow* window, std::vector<wxRect>& rects)
+{
+    rects.push_back(window->GetScreenRect());
+    for (wxWindow* child : window->GetChildren())
+        CollectRects(child, rects);
+}
+
+// Waits until top and every window in it stand still.  A size asked of a
+// top-level window comes back through the display server, and only then
+// are its contents laid out again.
+void SettleLayout(wxWindow* top)
+{
+    std::vector<wxRect> last;
+    int still = 0;
+    for (int round = 0; round < 200 && still < 3; ++round) {
+        Settle();
+        wxMilliSleep(5);
+        std::vector<wxRect> now;
+        CollectRects(top, now);
+        still = now == last ? still + 1 : 0;
+        last = std::move(now);
+    }
+}
+
+}  // namespace
 
 TEST_F(FrameTest, TheMainWindowAndTheDiscoveryDialogAreWhole)
 {
@@ -29,6 +102,61 @@ TEST_F(FrameTest, TheMainWindowAndTheDiscoveryDialogAreWhole)
     dialog.Hide();
 }
 
+TEST_F(FrameTest, EveryAddressFieldHoldsTheWidestAddress)
+{
+    MakeFrame();
+    frame->Show();
+    Settle();
+    // The widths they were drawn with; 0 where none was given.
+    const struct {
+        const char* name;
+        int drawnWidth;
+    } fields[] = {
+        {"ID_DEVICEIPADDRESS", 105},
+        {"ID_TEXTCTRL1", 139},
+        {"ID_TEXTCTRL2", 0},
+        {"ID_TEXTCTRL3", 0},
+    };
+    for (const auto& field : fields)
+        ExpectWidestAddressWhole(frame_test::Find<wxTextCtrl>(frame, field.name), field.drawnWidth, field.name);
+
+    FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
+    dialog.Show();
+    Settle();
+    ExpectWidestAddressWhole(dialog.TextCtrlSubnet, 0, "discovery subnet");
+    dialog.Hide();
+
+    Hosted<EditPortTcpClient> tcp;
+    ExpectWidestAddressWhole(tcp->TextCtrlServerIP, 135, "TCP client server address");
+    Hosted<EditPortUdpClient> udp;
+    ExpectWidestAddressWhole(udp->TextCtrlServerIP, 135, "UDP client server address");
+}
+
+// The editor opens whole on the pages of the record, the Slaves page
+// included, before the user chooses anything.
+TEST(NodeEditorFit, OpensWhole)
+{
+    const struct {
+        uint8_t protocol, port;
+    } records[] = {
+        {PROTOCOL_NULL, PORT_TCP_SERVER},
+        {PROTOCOL_CONTROL, PORT_UDP_CLIENT},
+        {PROTOCOL_ANALOGUE_MASTER, PORT_MODEM},
+    };
+    for (const auto& r : records) {
+        NodeRecord node = panel_test::Patterned(r.protocol, r.port);
+        node.bytes[NodeRecord::kSlaveCount] = 10;
+        panel_test::RunEditor(node, [](EditNodeDialog* editor) {
+            for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
+                editor->Notebook->SetSelection(page);
+                SettleLayout(editor);
+                ExpectWholeAndUsable(editor, editor->Notebook->GetPageText(page).ToStdString() + " page on opening:");
+            }
+            Click(editor->ButtonCancel);
+        });
+    }
+}
+
 TEST(NodeEditorFit, EveryPageIsWhole)
 {
     NodeRecord node = panel_test::Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
@@ -38,20 +166,66 @@ TEST(NodeEditorFit, EveryPageIsWhole)
     WhenModal<EditNodeDialog>([&](EditNodeDialog* editor) {
         for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
             Choose(editor->ChoiceProtocol, protocol);
-            Settle();
+            SettleLayout(editor);
             ExpectWholeAndUsable(editor, ProtocolChoiceText(protocol).ToStdString() + " page:");
         }
         for (int port = 0; port < kPortChoiceCount; ++port) {
             Choose(editor->ChoicePort, port);
-            Settle();
+            SettleLayout(editor);
             ExpectWholeAndUsable(editor, PortChoiceText(port).ToStdString() + " page:");
         }
         editor->Notebook->SetSelection(2);
-        Settle();
+        SettleLayout(editor);
         ExpectWholeAndUsable(editor, "Slaves page:");
         walked = true;
         Click(editor->ButtonCancel);
     });
     dialog.Run(nullptr, node, 0);
     EXPECT_TRUE(walked);
+}
+
+// Choosing pages never shrinks the editor: not below the size the user
+// dragged it to, nor below what an earlier page needed, and its notebook
+// never below the size it was drawn with, not even when the user drags
+// the editor smaller.
+TEST(NodeEditorFit, ChoosingPagesNeverShrinksIt)
+{
+    NodeRecord node = panel_test::Patterned(PROTOCOL_NULL, PORT_TCP_SERVER);
+    panel_test::RunEditor(node, [](EditNodeDialog* editor) {
+        editor->SetSize(editor->GetSize() + wxSize(60, 40));
+        SettleLayout(editor);
+        wxSize previous = editor->GetSize();
+        const auto expectNoShrink = [&](const std::string& page) {
+            SettleLayout(editor);
+            const wxSize size = editor->GetSize();
+            EXPECT_TRUE(size.x >= previous.x && size.y >= previous.y)
+                << page << ": " << size.x << "x" << size.y << " after " << previous.x << "x" << previous.y;
+            const wxSize notebook = editor->Notebook->GetSize(), drawn = editor->Notebook->FromDIP(wxSize(345, 375));
+            EXPECT_TRUE(notebook.x >= drawn.x && notebook.y >= drawn.y)
+                << page << ": notebook " << notebook.x << "x" << notebook.y;
+            previous = size;
+        };
+        for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+            Choose(editor->ChoiceProtocol, protocol);
+            expectNoShrink(ProtocolChoiceText(protocol).ToStdString());
+        }
+        // Back to a small page after the largest ones.
+        Choose(editor->ChoiceProtocol, PROTOCOL_NULL - 1);
+        expectNoShrink("Null again");
+        for (int port = 0; port < kPortChoiceCount; ++port) {
+            Choose(editor->ChoicePort, port);
+            expectNoShrink(PortChoiceText(port).ToStdString());
+        }
+        // Dragged as small as it goes, it keeps its notebook's drawn size
+        // and its pages whole.
+        editor->SetSize(wxSize(1, 1));
+        previous = wxSize(1, 1);
+        expectNoShrink("dragged small");
+        for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
+            editor->Notebook->SetSelection(page);
+            SettleLayout(editor);
+            ExpectWholeAndUsable(editor, "dragged small, " + editor->Notebook->GetPageText(page).ToStdString() + ":");
+        }
+        Click(editor->ButtonCancel);
+    });
 }

@@ -20,6 +20,7 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
@@ -140,24 +141,24 @@ inline wxSize NeededSize(wxWindow* control)
     return needed;
 }
 
-inline void CollectOperated(wxWindow* window, std::vector<wxWindow*>& found)
+inline void CollectControls(wxWindow* window, std::vector<wxWindow*>& found)
 {
     for (wxWindow* child : window->GetChildren()) {
         if (dynamic_cast<wxSpinCtrl*>(child) || dynamic_cast<wxTextCtrl*>(child) || dynamic_cast<wxChoice*>(child) ||
-            dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxButton*>(child))
+            dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxButton*>(child) || dynamic_cast<wxStaticText*>(child))
             found.push_back(child);
-        CollectOperated(child, found);
+        CollectControls(child, found);
     }
 }
 
-// Every control the user works (spin and text controls, lists, check
-// boxes, buttons) below top is at least its best size and lies wholly
-// inside its parent's client area, and so does every window between it
-// and top: nothing is cut.
+// Every control the user works or reads (spin and text controls, lists,
+// check boxes, buttons, labels) below top is at least its best size and
+// lies wholly inside its parent's client area, and so does every window
+// between it and top: nothing is cut.
 inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std::string())
 {
     std::vector<wxWindow*> controls;
-    CollectOperated(top, controls);
+    CollectControls(top, controls);
     for (wxWindow* control : controls) {
         if (!control->IsShownOnScreen())
             continue;

@@ -99,6 +99,35 @@ TEST_F(WindowPositionTest, StoredPlacesAreRestoredInsideTheWorkArea)
     }
 }
 
+// A size below what the window needs (saved while the desktop's text was
+// smaller, or damaged) opens at the minimum size, and the frame is kept
+// inside the work area by the size it really has.
+TEST_F(WindowPositionTest, AStoredSizeBelowTheMinimumOpensAtTheMinimum)
+{
+    const struct {
+        const char* name;
+        long x, y, w, h;
+        wxRect expected;
+    } cases[] = {
+        {"inside", work.x + 40, work.y + 30, 100, 80, wxRect(work.x + 40, work.y + 30, minimum.x, minimum.y)},
+        {"narrower only", work.x + 40, work.y + 30, 100, minimum.y + 40,
+         wxRect(work.x + 40, work.y + 30, minimum.x, minimum.y + 40)},
+        {"right of it", work.width - 150, work.y + 30, 100, 80,
+         wxRect(work.width - minimum.x, work.y + 30, minimum.x, minimum.y)},
+        {"below it", work.x + 40, work.height - 100, 100, 80,
+         wxRect(work.x + 40, work.height - minimum.y, minimum.x, minimum.y)},
+        {"no size at all", work.x + 40, work.y + 30, 0, 0, wxRect(work.x + 40, work.y + 30, minimum.x, minimum.y)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame_test::WipeStore();
+        Store(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(Open(), c.expected);
+        CloseFrame(frame);
+        frame = nullptr;
+    }
+}
+
 TEST_F(WindowPositionTest, AMissingCoordinateLeavesTheDefaultPlaceAndSize)
 {
     Store(-1, work.y + 30, minimum.x + 60, minimum.y + 40);

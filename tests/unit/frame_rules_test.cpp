@@ -42,6 +42,7 @@ TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)
     // A work area that does not begin at 0, as with a task bar on the left
     // and at the top.
     const wxRect work(100, 30, 1500, 1000);
+    const wxSize minimum(400, 300);
     const struct {
         const char* name;
         long x, y, w, h;
@@ -61,11 +62,17 @@ TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)
         {"wider than the work area", 50, 200, 1700, 600, true, wxRect(100, 200, 1700, 600)},
         {"size missing", 300, 200, -1, -1, true, wxRect(300, 200, -1, -1)},
         {"size missing, far right", 1501, 1001, -1, -1, true, wxRect(1501, 1001, -1, -1)},
-        {"huge stored values", 2147483647L, 2147483647L, 10, 10, true, wxRect(1490, 990, 10, 10)},
+        {"huge stored values", 2147483647L, 2147483647L, 10, 10, true, wxRect(1100, 700, 400, 300)},
+        // Below the minimum the frame has its minimum size, and is kept
+        // inside by that size.
+        {"smaller than the minimum", 300, 200, 100, 80, true, wxRect(300, 200, 400, 300)},
+        {"narrower than the minimum", 300, 200, 100, 600, true, wxRect(300, 200, 400, 600)},
+        {"smaller than the minimum, far right", 1300, 900, 100, 80, true, wxRect(1100, 700, 400, 300)},
+        {"negative size", 300, 200, -5, -5, true, wxRect(300, 200, 400, 300)},
     };
     for (const auto& c : cases) {
         wxRect placed(1, 2, 3, 4);
-        EXPECT_EQ(RestoredFrameRect(c.x, c.y, c.w, c.h, work, placed), c.restored) << c.name;
+        EXPECT_EQ(RestoredFrameRect(c.x, c.y, c.w, c.h, minimum, work, placed), c.restored) << c.name;
         if (c.restored) {
             EXPECT_EQ(placed, c.placed) << c.name;
         }

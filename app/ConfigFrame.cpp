@@ -185,6 +185,19 @@ void SetUpGridFirstStage(wxGrid* grid, int rows, int columns)
     UseGridFontForCells(grid);
 }
 
+// The log level's word field shows every level's word whole, whatever the
+// size of the text.
+wxString WidestLogLevelWord(const wxWindow* field)
+{
+    wxString widest;
+    wxString word;
+    for (long level = 0; LogLevelWord(level, word); ++level) {
+        if (field->GetTextExtent(word).x > field->GetTextExtent(widest).x)
+            widest = word;
+    }
+    return widest;
+}
+
 }  // namespace
 
 ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
@@ -270,7 +283,8 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     generalRows->Add(StaticText3, 1, wxALL | kLeft, 5);
     SpinCtrlSdLogLevel = NewSpin(Panel1, ID_SPINCTRLSDLOGLEVEL, "ID_SPINCTRLSDLOGLEVEL", 0, 5, 2, wxSize(64, 25));
     generalRows->Add(SpinCtrlSdLogLevel, 1, wxALL | kLeft, 5);
-    TextCtrlLogText = NewText(Panel1, ID_TEXTCTRLLOGTEXT, "ID_TEXTCTRLLOGTEXT", _("normal"), wxSize(89, 25));
+    TextCtrlLogText = NewText(Panel1, ID_TEXTCTRLLOGTEXT, "ID_TEXTCTRLLOGTEXT", _("normal"));
+    SetTableSize(TextCtrlLogText, wxSize(89, 25), WidestLogLevelWord(TextCtrlLogText));
     TextCtrlLogText->Disable();
     generalRows->Add(TextCtrlLogText, 1, wxALL | kCentre, 5);
     StaticText12 = NewLabel(Panel1, ID_STATICTEXT12, "ID_STATICTEXT12", _("SD card log age"));

@@ -48,10 +48,10 @@ int FirstCharacterEnd(wxTextCtrl* field)
 // The widest address stands whole in the field: with the caret after its
 // last character the field still shows it from its first, so nothing had
 // to scroll out of sight; and the field is no narrower than it was drawn.
-void ExpectWidestAddressWhole(wxTextCtrl* field, int drawnWidth, const std::string& context)
+void ExpectTextWhole(wxTextCtrl* field, const wxString& text, int drawnWidth, const std::string& context)
 {
     EXPECT_GE(field->GetSize().x, field->FromDIP(drawnWidth)) << context << " lost its given width";
-    field->ChangeValue(kWidestAddress);
+    field->ChangeValue(text);
     field->SetInsertionPoint(0);
     Settle();
     const int unscrolled = FirstCharacterEnd(field);
@@ -59,7 +59,7 @@ void ExpectWidestAddressWhole(wxTextCtrl* field, int drawnWidth, const std::stri
     field->SetInsertionPointEnd();
     Settle();
     EXPECT_EQ(FirstCharacterEnd(field), unscrolled)
-        << context << ", " << field->GetSize().x << " pixels wide, scrolls " << kWidestAddress;
+        << context << ", " << field->GetSize().x << " pixels wide, scrolls " << text;
 }
 
 void CollectRects(wxWindow* window, std::vector<wxRect>& rects)
@@ -118,18 +118,21 @@ TEST_F(FrameTest, EveryAddressFieldHoldsTheWidestAddress)
         {"ID_TEXTCTRL3", 0},
     };
     for (const auto& field : fields)
-        ExpectWidestAddressWhole(frame_test::Find<wxTextCtrl>(frame, field.name), field.drawnWidth, field.name);
+        ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, field.name), kWidestAddress, field.drawnWidth, field.name);
+    // Not an address, but a field sized for the words it shows.
+    for (const char* word : {"none", "important", "normal", "detailed", "debugging!", "everything!!"})
+        ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_TEXTCTRLLOGTEXT"), word, 89, word);
 
     FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
     dialog.Show();
     Settle();
-    ExpectWidestAddressWhole(dialog.TextCtrlSubnet, 0, "discovery subnet");
+    ExpectTextWhole(dialog.TextCtrlSubnet, kWidestAddress, 0, "discovery subnet");
     dialog.Hide();
 
     Hosted<EditPortTcpClient> tcp;
-    ExpectWidestAddressWhole(tcp->TextCtrlServerIP, 135, "TCP client server address");
+    ExpectTextWhole(tcp->TextCtrlServerIP, kWidestAddress, 135, "TCP client server address");
     Hosted<EditPortUdpClient> udp;
-    ExpectWidestAddressWhole(udp->TextCtrlServerIP, 135, "UDP client server address");
+    ExpectTextWhole(udp->TextCtrlServerIP, kWidestAddress, 135, "UDP client server address");
 }
 
 // The editor opens whole on the pages of the record, the Slaves page

@@ -83,3 +83,24 @@ ThresholdRange ThresholdRangeOfTypeItem(int typeItem)
         return ThresholdRange{20000, wxTRANSLATE("uA")};
     return ThresholdRange{44000, wxTRANSLATE("mV")};
 }
+
+AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node)
+{
+    AnalogueChannels channels;
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        AnalogueChannel& channel = channels[static_cast<size_t>(c)];
+        channel = AnalogueChannel{ChannelTypeItem(node, c), ChannelTriggersOfNode(node, c), false};
+    }
+    return channels;
+}
+
+void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels)
+{
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        const AnalogueChannel& channel = channels[static_cast<size_t>(c)];
+        if (!channel.shown)
+            continue;
+        SetChannelTypeItem(node, c, channel.typeItem);
+        SetChannelTriggers(node, c, channel.triggers);
+    }
+}

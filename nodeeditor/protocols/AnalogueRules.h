@@ -10,6 +10,7 @@
 
 #include <wx/intl.h>
 
+#include <array>
 #include <cstdint>
 
 constexpr int kAnalogueChannels = 4;
@@ -80,5 +81,22 @@ struct ThresholdRange {
 };
 
 ThresholdRange ThresholdRangeOfTypeItem(int typeItem);
+
+// One channel as the Analogue page holds it between loading and saving.
+// Only a channel the page has shown is written back, so one never shown
+// keeps the record's bit and words whatever they are.
+struct AnalogueChannel {
+    int typeItem;
+    ChannelTriggers triggers;
+    bool shown;
+};
+
+using AnalogueChannels = std::array<AnalogueChannel, kAnalogueChannels>;
+
+// Every channel's Type item and words, none of them shown yet.
+AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node);
+
+// The type bit and both words of every shown channel; nothing else.
+void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels);
 
 #endif

@@ -56,8 +56,7 @@ uint16_t SpinReading(const wxSpinCtrl* spin)
 
 EditProtocolAnalogueMaster::EditProtocolAnalogueMaster(wxWindow* parent, wxWindowID id, const wxPoint&,
                                                        const wxSize&)
-    : keptRecord(nullptr),
-      currentChannel(0)
+    : currentChannel(0)
 {
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameId);
     wxFlexGridSizer* topSizer = NewFlexGrid(1, 1, {0}, {0});
@@ -125,14 +124,18 @@ EditProtocolAnalogueMaster::~EditProtocolAnalogueMaster() = default;
 
 bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
 {
-    keptRecord = &node;
-    if (node.Protocol() != PROTOCOL_ANALOGUE_MASTER)
+    if (node.Protocol() != PROTOCOL_ANALOGUE_MASTER) {
+        // The controls keep what they show; a channel change shows the
+        // record's other channels.
+        TakeChannelsOf(node);
         return true;
+    }
     const AnalogueSettings settings = AnalogueSettingsOfNode(node);
     SelectStoredIndex(ChoiceMode, settings.modeItem);
     CheckBoxActiveLow->SetValue(settings.activeLow);
     SelectStoredIndex(ChoiceNoData, settings.noData);
     TakeChosenChannel();
+    channels = AnalogueChannelsOfNode(node);
     wxCommandEvent none;
     OnChoiceModeSelect(none);
     ShowChannelType();
@@ -142,10 +145,12 @@ bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolAnalogueMaster::SaveToNode(NodeRecord& node)
 {
-    keptRecord = &node;
     node.bytes[NodeRecord::kProtocol] = PROTOCOL_ANALOGUE_MASTER;
+    if (!channels)
+        TakeChannelsOf(node);
     StoreChannelTriggers();
     StoreChannelType();
+    SetShownChannels(node, *channels);
     const AnalogueSettings settings{ChoiceMode->GetSelection(), CheckBoxActiveLow->GetValue(),
                                     ChoiceNoData->GetSelection()};
     SetAnalogueSettings(node, settings);
@@ -154,33 +159,36 @@ bool EditProtocolAnalogueMaster::SaveToNode(NodeRecord& node)
 
 void EditProtocolAnalogueMaster::StoreChannelTriggers()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SetChannelTriggers(*keptRecord, currentChannel,
-                       ChannelTriggers{SpinReading(SpinCtrlHigh), SpinReading(SpinCtrlLow)});
+    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    channel.triggers = SpinReadings();
+    channel.shown = true;
 }
 
 void EditProtocolAnalogueMaster::StoreChannelType()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SetChannelTypeItem(*keptRecord, currentChannel, ChoiceType->GetSelection());
+    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    channel.typeItem = ChoiceType->GetSelection();
+    channel.shown = true;
 }
 
 void EditProtocolAnalogueMaster::ShowChannelTriggers()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    const ChannelTriggers triggers = ChannelTriggersOfNode(*keptRecord, currentChannel);
+    const ChannelTriggers& triggers = (*channels)[static_cast<size_t>(currentChannel)].triggers;
     ShowInSpin(SpinCtrlHigh, triggers.high);
     ShowInSpin(SpinCtrlLow, triggers.low);
 }
 
 void EditProtocolAnalogueMaster::ShowChannelType()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SelectStoredIndex(ChoiceType, ChannelTypeItem(*keptRecord, currentChannel));
+    SelectStoredIndex(ChoiceType, (*channels)[static_cast<size_t>(currentChannel)].typeItem);
     wxCommandEvent none;
     OnChoiceTypeSelect(none);
 }
@@ -211,9 +219,8 @@ void EditProtocolAnalogueMaster::OnChoiceModeSelect(wxCommandEvent&)
 
 void EditProtocolAnalogueMaster::OnChoiceChannelSelect(wxCommandEvent&)
 {
-    // Without a record there is nowhere to keep the channel shown so far,
-    // nor anything to show for the new one.
-    if (keptRecord == nullptr)
+    // Before any record the page has no other channel to show.
+    if (!channels)
         return;
     StoreChannelTriggers();
     StoreChannelType();
@@ -230,4 +237,17 @@ void EditProtocolAnalogueMaster::TakeChosenChannel()
     const int chosen = ChoiceChannel->GetSelection();
     if (IsAnalogueChannel(chosen))
         currentChannel = chosen;
+}
+
+void EditProtocolAnalogueMaster::TakeChannelsOf(const NodeRecord& node)
+{
+    channels = AnalogueChannelsOfNode(node);
+    AnalogueChannel& shown = (*channels)[static_cast<size_t>(currentChannel)];
+    shown.typeItem = ChoiceType->GetSelection();
+    shown.triggers = SpinReadings();
+}
+
+ChannelTriggers EditProtocolAnalogueMaster::SpinReadings() const
+{
+    return ChannelTriggers{SpinReading(SpinCtrlHigh), SpinReading(SpinCtrlLow)};
 }

@@ -169,3 +169,38 @@ TEST(AnalogueRules, ThresholdRangeOfEachType)
         EXPECT_STREQ(range.unit, c.unit) << c.typeItem;
     }
 }
+
+TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
+{
+    NodeRecord node = WithParams(0xA5A5);
+    const AnalogueChannels loaded = AnalogueChannelsOfNode(node);
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        const AnalogueChannel& channel = loaded[static_cast<size_t>(c)];
+        EXPECT_EQ(channel.typeItem, ChannelTypeItem(node, c)) << c;
+        EXPECT_EQ(channel.triggers.high, node.TriggerHigh(c)) << c;
+        EXPECT_EQ(channel.triggers.low, node.TriggerLow(c)) << c;
+        EXPECT_FALSE(channel.shown) << c;
+    }
+
+    // Nothing shown, nothing written.
+    const NodeRecord before = node;
+    SetShownChannels(node, loaded);
+    record_test::ExpectSameBytesBut(node, before, {}, "none shown");
+
+    // Channels 1 and 3 shown, with another type and other words; 0 and 2
+    // changed but never shown.
+    AnalogueChannels channels = loaded;
+    for (AnalogueChannel& channel : channels) {
+        channel.typeItem = channel.typeItem == kTypeVoltage ? kTypeCurrent : kTypeVoltage;
+        channel.triggers = ChannelTriggers{0x1234, 0xFEDC};
+    }
+    channels[1].shown = true;
+    channels[3].shown = true;
+    SetShownChannels(node, channels);
+    record_test::ExpectSameBytesBut(node, before, {2, 70, 71, 72, 73, 78, 79, 80, 81}, "1 and 3 shown");
+    EXPECT_EQ(node.ProtocolParams(), 0xA5A5 ^ 0xA000);
+    for (int c : {1, 3}) {
+        EXPECT_EQ(node.TriggerHigh(c), 0x1234) << c;
+        EXPECT_EQ(node.TriggerLow(c), 0xFEDC) << c;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "config/FlagPair.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places in protocolParams.
@@ -82,6 +84,20 @@ ThresholdRange ThresholdRangeOfTypeItem(int typeItem)
     if (typeItem == kTypeCurrent)
         return ThresholdRange{20000, wxTRANSLATE("uA")};
     return ThresholdRange{44000, wxTRANSLATE("mV")};
+}
+
+ChannelTriggers TriggersWithinRange(const ChannelTriggers& triggers, int typeItem)
+{
+    const int maximum = ThresholdRangeOfTypeItem(typeItem).maximum;
+    return ChannelTriggers{static_cast<uint16_t>(std::min<int>(triggers.high, maximum)),
+                           static_cast<uint16_t>(std::min<int>(triggers.low, maximum))};
+}
+
+ChannelTriggers TriggersAfterEdits(const ChannelTriggers& kept, const ChannelTriggers& shown,
+                                   const ChannelTriggers& now)
+{
+    return ChannelTriggers{now.high != shown.high ? now.high : kept.high,
+                           now.low != shown.low ? now.low : kept.low};
 }
 
 AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node)

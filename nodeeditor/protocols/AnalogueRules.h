@@ -82,6 +82,17 @@ struct ThresholdRange {
 
 ThresholdRange ThresholdRangeOfTypeItem(int typeItem);
 
+// The words as a channel of the Type item stores them: each beyond the
+// type's range counts as the range's bound.
+ChannelTriggers TriggersWithinRange(const ChannelTriggers& triggers, int typeItem);
+
+// The words of the channel on show once the user has had the spin
+// controls: a spin whose value is no longer the one it was given (shown)
+// was edited and gives its value (now); an untouched one leaves the word
+// kept, which may lie beyond the spin's range.
+ChannelTriggers TriggersAfterEdits(const ChannelTriggers& kept, const ChannelTriggers& shown,
+                                   const ChannelTriggers& now);
+
 // One channel as the Analogue page holds it between loading and saving.
 // Only a channel the page has shown is written back, so one never shown
 // keeps the record's bit and words whatever they are.

@@ -56,7 +56,8 @@ uint16_t SpinReading(const wxSpinCtrl* spin)
 
 EditProtocolAnalogueMaster::EditProtocolAnalogueMaster(wxWindow* parent, wxWindowID id, const wxPoint&,
                                                        const wxSize&)
-    : currentChannel(0)
+    : currentChannel(0),
+      shownTriggers{kHighStart, kLowStart}
 {
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameId);
     wxFlexGridSizer* topSizer = NewFlexGrid(1, 1, {0}, {0});
@@ -161,8 +162,9 @@ void EditProtocolAnalogueMaster::StoreChannelTriggers()
 {
     if (!channels)
         return;
+    TakeSpinEdits();
     AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
-    channel.triggers = SpinReadings();
+    channel.triggers = TriggersWithinRange(channel.triggers, ChoiceType->GetSelection());
     channel.shown = true;
 }
 
@@ -182,6 +184,7 @@ void EditProtocolAnalogueMaster::ShowChannelTriggers()
     const ChannelTriggers& triggers = (*channels)[static_cast<size_t>(currentChannel)].triggers;
     ShowInSpin(SpinCtrlHigh, triggers.high);
     ShowInSpin(SpinCtrlLow, triggers.low);
+    shownTriggers = SpinReadings();
 }
 
 void EditProtocolAnalogueMaster::ShowChannelType()
@@ -189,21 +192,18 @@ void EditProtocolAnalogueMaster::ShowChannelType()
     if (!channels)
         return;
     SelectStoredIndex(ChoiceType, (*channels)[static_cast<size_t>(currentChannel)].typeItem);
-    wxCommandEvent none;
-    OnChoiceTypeSelect(none);
+    ShowTypeRange();
 }
 
 void EditProtocolAnalogueMaster::OnChoiceTypeSelect(wxCommandEvent&)
 {
-    // The values shown are not rewritten here: one beyond the new range
-    // reads as the nearer end of it (GTK moves it there at once).
-    const ThresholdRange range = ThresholdRangeOfTypeItem(ChoiceType->GetSelection());
-    StaticTextTriggerHighUnit->SetLabel(wxGetTranslation(range.unit));
-    StaticTextTriggerLowUnit->SetLabel(wxGetTranslation(range.unit));
-    SpinCtrlHigh->SetRange(0, range.maximum);
-    SpinCtrlLow->SetRange(0, range.maximum);
-    // The unit labels differ in width; keep them centred in their cells.
-    Panel1->Layout();
+    // A spin control moves its value into a narrower range the moment the
+    // range is set (GTK does), so the words live on in channels and are
+    // shown again under the new range: flipping the type away and back
+    // gives back what was there.
+    TakeSpinEdits();
+    ShowTypeRange();
+    ShowChannelTriggers();
 }
 
 void EditProtocolAnalogueMaster::OnChoiceModeSelect(wxCommandEvent&)
@@ -226,8 +226,8 @@ void EditProtocolAnalogueMaster::OnChoiceChannelSelect(wxCommandEvent&)
     StoreChannelType();
     TakeChosenChannel();
     // The new channel's range stands before its words are shown: a spin
-    // control holds no value beyond its range, so a word shown under the
-    // previous channel's narrower range would be stored back cut.
+    // control holds no value beyond its range, so under the previous
+    // channel's narrower range it would show a word cut.
     ShowChannelType();
     ShowChannelTriggers();
 }
@@ -242,9 +242,29 @@ void EditProtocolAnalogueMaster::TakeChosenChannel()
 void EditProtocolAnalogueMaster::TakeChannelsOf(const NodeRecord& node)
 {
     channels = AnalogueChannelsOfNode(node);
+    shownTriggers = SpinReadings();
     AnalogueChannel& shown = (*channels)[static_cast<size_t>(currentChannel)];
     shown.typeItem = ChoiceType->GetSelection();
-    shown.triggers = SpinReadings();
+    shown.triggers = shownTriggers;
+}
+
+void EditProtocolAnalogueMaster::TakeSpinEdits()
+{
+    if (!channels)
+        return;
+    ChannelTriggers& kept = (*channels)[static_cast<size_t>(currentChannel)].triggers;
+    kept = TriggersAfterEdits(kept, shownTriggers, SpinReadings());
+}
+
+void EditProtocolAnalogueMaster::ShowTypeRange()
+{
+    const ThresholdRange range = ThresholdRangeOfTypeItem(ChoiceType->GetSelection());
+    StaticTextTriggerHighUnit->SetLabel(wxGetTranslation(range.unit));
+    StaticTextTriggerLowUnit->SetLabel(wxGetTranslation(range.unit));
+    SpinCtrlHigh->SetRange(0, range.maximum);
+    SpinCtrlLow->SetRange(0, range.maximum);
+    // The unit labels differ in width; keep them centred in their cells.
+    Panel1->Layout();
 }
 
 ChannelTriggers EditProtocolAnalogueMaster::SpinReadings() const

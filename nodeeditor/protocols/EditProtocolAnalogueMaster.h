@@ -68,7 +68,8 @@ public:
     bool LoadFromNode(NodeRecord& node);
     bool SaveToNode(NodeRecord& node);
 
-    // Between the controls and channels, for the current channel.
+    // Between the controls and channels, for the current channel;
+    // StoreChannelTriggers cuts each word to the range of the type shown.
     void StoreChannelTriggers();
     void StoreChannelType();
     void ShowChannelTriggers();
@@ -83,7 +84,15 @@ private:
     void TakeChosenChannel();
     // channels := those of node, the current one as the controls show it.
     void TakeChannelsOf(const NodeRecord& node);
+    // The current channel's words := the spin values the user changed.
+    void TakeSpinEdits();
+    // The units and the spin ranges of the type the Type choice shows.
+    void ShowTypeRange();
     ChannelTriggers SpinReadings() const;
+
+    // What the spin controls held right after they were last given the
+    // current channel's words; a value that differs was typed since.
+    ChannelTriggers shownTriggers;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,7 @@
 // The Analogue Master protocol page: its controls, loading and saving a
-// record, and the channel switch that keeps every channel's words on the
-// page until it is saved, on a hosted page and inside the real node
-// editor.
+// record, the channel switch and the type flip that keep every channel's
+// words on the page until it is saved, on a hosted page and inside the
+// real node editor.
 #include "config/ConfigData.h"
 #include "nodeeditor/EditNodeDialog.h"
 #include "nodeeditor/protocols/AnalogueRules.h"
@@ -434,6 +434,79 @@ TEST_F(AnaloguePage, ThresholdsBeyondTheTypesRangeAreStoredAsItsBound)
             page->SaveToNode(node);
             EXPECT_EQ(node.TriggerHigh(1), c.stored);
             EXPECT_EQ(node.TriggerLow(1), shownLow);
+        }
+    }
+}
+
+TEST_F(AnaloguePage, TypeFlipsAloneRewriteNoThreshold)
+{
+    // A spin control holds no value beyond its range (GTK moves it into a
+    // narrower one at once), so only what the user types may change a
+    // word; a word beyond the type's range is cut where it is read.
+    enum Act { kToVoltage, kToCurrent, kTypeHigh, kTypeLow };
+    struct Step {
+        Act act;
+        int typed;      // kTypeHigh, kTypeLow
+        int high, low;  // shown afterwards
+    };
+    struct Case {
+        const char* what;
+        uint16_t params;  // bit 12: Ch 1 is Voltage
+        ChannelTriggers stored;
+        std::vector<Step> steps;
+        ChannelTriggers saved;
+    } cases[] = {
+        {"Voltage, Current, Voltage", 0x1004, {30000, 25000},
+         {{kToCurrent, 0, 20000, 20000}, {kToVoltage, 0, 30000, 25000}}, {30000, 25000}},
+        {"Current, Voltage, Current", 0x0004, {30000, 25000},
+         {{kToVoltage, 0, 30000, 25000}, {kToCurrent, 0, 20000, 20000}}, {20000, 20000}},
+        {"Current, Voltage", 0x0004, {30000, 25000}, {{kToVoltage, 0, 30000, 25000}}, {30000, 25000}},
+        {"Voltage at the top, flipped twice", 0x1004, {44000, 20001},
+         {{kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 44000, 20001},
+          {kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 44000, 20001}},
+         {44000, 20001}},
+        {"High typed under Current", 0x1004, {30000, 25000},
+         {{kToCurrent, 0, 20000, 20000}, {kTypeHigh, 15000, 15000, 20000}, {kToVoltage, 0, 15000, 25000}},
+         {15000, 25000}},
+        {"Low typed under Voltage, then Current and back", 0x0004, {30000, 25000},
+         {{kToVoltage, 0, 30000, 25000},
+          {kTypeLow, 40000, 30000, 40000},
+          {kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 30000, 40000}},
+         {30000, 40000}},
+        {"High typed under Voltage, kept by Current", 0x1004, {30000, 25000},
+         {{kTypeHigh, 35000, 35000, 25000}, {kToCurrent, 0, 20000, 20000}}, {20000, 20000}},
+    };
+    for (const Case& c : cases) {
+        for (bool viaChannelChange : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (viaChannelChange ? ", Ch 2 and back" : ""));
+            Page page;
+            NodeRecord node = Analogue(c.params, {{c.stored.high, c.stored.low}, {1, 2}});
+            page->LoadFromNode(node);
+            int step = 0;
+            for (const Step& s : c.steps) {
+                if (s.act == kToVoltage || s.act == kToCurrent)
+                    Choose(page->ChoiceType, s.act == kToVoltage ? kTypeVoltage : kTypeCurrent);
+                else
+                    SpinTo(s.act == kTypeHigh ? page->SpinCtrlHigh : page->SpinCtrlLow, s.typed);
+                EXPECT_EQ(page->SpinCtrlHigh->GetValue(), s.high) << "step " << step;
+                EXPECT_EQ(page->SpinCtrlLow->GetValue(), s.low) << "step " << step;
+                ++step;
+            }
+            const int type = page->ChoiceType->GetSelection();
+            if (viaChannelChange) {
+                Choose(page->ChoiceChannel, 1);
+                Choose(page->ChoiceChannel, 0);
+                EXPECT_EQ(page->ChoiceType->GetSelection(), type);
+                EXPECT_EQ(page->SpinCtrlHigh->GetValue(), c.saved.high);
+                EXPECT_EQ(page->SpinCtrlLow->GetValue(), c.saved.low);
+            }
+            page->SaveToNode(node);
+            EXPECT_EQ(node.TriggerHigh(0), c.saved.high);
+            EXPECT_EQ(node.TriggerLow(0), c.saved.low);
+            EXPECT_EQ(Bit(node, 12), type == kTypeVoltage);
         }
     }
 }

@@ -170,6 +170,46 @@ TEST(AnalogueRules, ThresholdRangeOfEachType)
     }
 }
 
+TEST(AnalogueRules, WordsBeyondTheTypesRangeReadAsItsBound)
+{
+    struct Case {
+        ChannelTriggers words;
+        int typeItem;
+        ChannelTriggers read;
+    } cases[] = {
+        {{20000, 19999}, kTypeCurrent, {20000, 19999}},
+        {{20001, 65535}, kTypeCurrent, {20000, 20000}},
+        {{44000, 20001}, kTypeVoltage, {44000, 20001}},
+        {{44001, 65535}, kTypeVoltage, {44000, 44000}},
+        {{0, 30000}, kTypeVoltage, {0, 30000}},
+        {{50000, 0}, -1, {44000, 0}},
+    };
+    for (const Case& c : cases) {
+        const ChannelTriggers read = TriggersWithinRange(c.words, c.typeItem);
+        EXPECT_EQ(read.high, c.read.high) << c.words.high << " type " << c.typeItem;
+        EXPECT_EQ(read.low, c.read.low) << c.words.low << " type " << c.typeItem;
+    }
+}
+
+TEST(AnalogueRules, OnlyAnEditedSpinReplacesItsWord)
+{
+    struct Case {
+        const char* what;
+        ChannelTriggers kept, shown, now, after;
+    } cases[] = {
+        {"untouched, beyond the range shown", {30000, 25000}, {20000, 20000}, {20000, 20000}, {30000, 25000}},
+        {"High edited", {30000, 25000}, {20000, 20000}, {15000, 20000}, {15000, 25000}},
+        {"Low edited", {30000, 25000}, {20000, 20000}, {20000, 0}, {30000, 0}},
+        {"both edited", {1, 2}, {1, 2}, {3, 4}, {3, 4}},
+        {"untouched within the range", {100, 200}, {100, 200}, {100, 200}, {100, 200}},
+    };
+    for (const Case& c : cases) {
+        const ChannelTriggers after = TriggersAfterEdits(c.kept, c.shown, c.now);
+        EXPECT_EQ(after.high, c.after.high) << c.what;
+        EXPECT_EQ(after.low, c.after.low) << c.what;
+    }
+}
+
 TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
 {
     NodeRecord node = WithParams(0xA5A5);

@@ -2,6 +2,8 @@
 
 #include "config/FlagPair.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places in protocolParams.
@@ -82,4 +84,39 @@ ThresholdRange ThresholdRangeOfTypeItem(int typeItem)
     if (typeItem == kTypeCurrent)
         return ThresholdRange{20000, wxTRANSLATE("uA")};
     return ThresholdRange{44000, wxTRANSLATE("mV")};
+}
+
+ChannelTriggers TriggersWithinRange(const ChannelTriggers& triggers, int typeItem)
+{
+    const int maximum = ThresholdRangeOfTypeItem(typeItem).maximum;
+    return ChannelTriggers{static_cast<uint16_t>(std::min<int>(triggers.high, maximum)),
+                           static_cast<uint16_t>(std::min<int>(triggers.low, maximum))};
+}
+
+ChannelTriggers TriggersAfterEdits(const ChannelTriggers& kept, const ChannelTriggers& shown,
+                                   const ChannelTriggers& now)
+{
+    return ChannelTriggers{now.high != shown.high ? now.high : kept.high,
+                           now.low != shown.low ? now.low : kept.low};
+}
+
+AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node)
+{
+    AnalogueChannels channels;
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        AnalogueChannel& channel = channels[static_cast<size_t>(c)];
+        channel = AnalogueChannel{ChannelTypeItem(node, c), ChannelTriggersOfNode(node, c), false};
+    }
+    return channels;
+}
+
+void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels)
+{
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        const AnalogueChannel& channel = channels[static_cast<size_t>(c)];
+        if (!channel.shown)
+            continue;
+        SetChannelTypeItem(node, c, channel.typeItem);
+        SetChannelTriggers(node, c, channel.triggers);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <wx/intl.h>
 
+#include <array>
 #include <cstdint>
 
 constexpr int kAnalogueChannels = 4;
@@ -80,5 +81,33 @@ struct ThresholdRange {
 };
 
 ThresholdRange ThresholdRangeOfTypeItem(int typeItem);
+
+// The words as a channel of the Type item stores them: each beyond the
+// type's range counts as the range's bound.
+ChannelTriggers TriggersWithinRange(const ChannelTriggers& triggers, int typeItem);
+
+// The words of the channel on show once the user has had the spin
+// controls: a spin whose value is no longer the one it was given (shown)
+// was edited and gives its value (now); an untouched one leaves the word
+// kept, which may lie beyond the spin's range.
+ChannelTriggers TriggersAfterEdits(const ChannelTriggers& kept, const ChannelTriggers& shown,
+                                   const ChannelTriggers& now);
+
+// One channel as the Analogue page holds it between loading and saving.
+// Only a channel the page has shown is written back, so one never shown
+// keeps the record's bit and words whatever they are.
+struct AnalogueChannel {
+    int typeItem;
+    ChannelTriggers triggers;
+    bool shown;
+};
+
+using AnalogueChannels = std::array<AnalogueChannel, kAnalogueChannels>;
+
+// Every channel's Type item and words, none of them shown yet.
+AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node);
+
+// The type bit and both words of every shown channel; nothing else.
+void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels);
 
 #endif

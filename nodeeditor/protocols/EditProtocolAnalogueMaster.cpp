@@ -56,8 +56,8 @@ uint16_t SpinReading(const wxSpinCtrl* spin)
 
 EditProtocolAnalogueMaster::EditProtocolAnalogueMaster(wxWindow* parent, wxWindowID id, const wxPoint&,
                                                        const wxSize&)
-    : keptRecord(nullptr),
-      currentChannel(0)
+    : currentChannel(0),
+      shownTriggers{kHighStart, kLowStart}
 {
     Create(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, kPanelNameId);
     wxFlexGridSizer* topSizer = NewFlexGrid(1, 1, {0}, {0});
@@ -125,14 +125,18 @@ EditProtocolAnalogueMaster::~EditProtocolAnalogueMaster() = default;
 
 bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
 {
-    keptRecord = &node;
-    if (node.Protocol() != PROTOCOL_ANALOGUE_MASTER)
+    if (node.Protocol() != PROTOCOL_ANALOGUE_MASTER) {
+        // The controls keep what they show; a channel change shows the
+        // record's other channels.
+        TakeChannelsOf(node);
         return true;
+    }
     const AnalogueSettings settings = AnalogueSettingsOfNode(node);
     SelectStoredIndex(ChoiceMode, settings.modeItem);
     CheckBoxActiveLow->SetValue(settings.activeLow);
     SelectStoredIndex(ChoiceNoData, settings.noData);
     TakeChosenChannel();
+    channels = AnalogueChannelsOfNode(node);
     wxCommandEvent none;
     OnChoiceModeSelect(none);
     ShowChannelType();
@@ -142,10 +146,12 @@ bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolAnalogueMaster::SaveToNode(NodeRecord& node)
 {
-    keptRecord = &node;
     node.bytes[NodeRecord::kProtocol] = PROTOCOL_ANALOGUE_MASTER;
+    if (!channels)
+        TakeChannelsOf(node);
     StoreChannelTriggers();
     StoreChannelType();
+    SetShownChannels(node, *channels);
     const AnalogueSettings settings{ChoiceMode->GetSelection(), CheckBoxActiveLow->GetValue(),
                                     ChoiceNoData->GetSelection()};
     SetAnalogueSettings(node, settings);
@@ -154,48 +160,50 @@ bool EditProtocolAnalogueMaster::SaveToNode(NodeRecord& node)
 
 void EditProtocolAnalogueMaster::StoreChannelTriggers()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SetChannelTriggers(*keptRecord, currentChannel,
-                       ChannelTriggers{SpinReading(SpinCtrlHigh), SpinReading(SpinCtrlLow)});
+    TakeSpinEdits();
+    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    channel.triggers = TriggersWithinRange(channel.triggers, ChoiceType->GetSelection());
+    channel.shown = true;
 }
 
 void EditProtocolAnalogueMaster::StoreChannelType()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SetChannelTypeItem(*keptRecord, currentChannel, ChoiceType->GetSelection());
+    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    channel.typeItem = ChoiceType->GetSelection();
+    channel.shown = true;
 }
 
 void EditProtocolAnalogueMaster::ShowChannelTriggers()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    const ChannelTriggers triggers = ChannelTriggersOfNode(*keptRecord, currentChannel);
+    const ChannelTriggers& triggers = (*channels)[static_cast<size_t>(currentChannel)].triggers;
     ShowInSpin(SpinCtrlHigh, triggers.high);
     ShowInSpin(SpinCtrlLow, triggers.low);
+    shownTriggers = SpinReadings();
 }
 
 void EditProtocolAnalogueMaster::ShowChannelType()
 {
-    if (keptRecord == nullptr)
+    if (!channels)
         return;
-    SelectStoredIndex(ChoiceType, ChannelTypeItem(*keptRecord, currentChannel));
-    wxCommandEvent none;
-    OnChoiceTypeSelect(none);
+    SelectStoredIndex(ChoiceType, (*channels)[static_cast<size_t>(currentChannel)].typeItem);
+    ShowTypeRange();
 }
 
 void EditProtocolAnalogueMaster::OnChoiceTypeSelect(wxCommandEvent&)
 {
-    // The values shown are not rewritten here: one beyond the new range
-    // reads as the nearer end of it (GTK moves it there at once).
-    const ThresholdRange range = ThresholdRangeOfTypeItem(ChoiceType->GetSelection());
-    StaticTextTriggerHighUnit->SetLabel(wxGetTranslation(range.unit));
-    StaticTextTriggerLowUnit->SetLabel(wxGetTranslation(range.unit));
-    SpinCtrlHigh->SetRange(0, range.maximum);
-    SpinCtrlLow->SetRange(0, range.maximum);
-    // The unit labels differ in width; keep them centred in their cells.
-    Panel1->Layout();
+    // A spin control moves its value into a narrower range the moment the
+    // range is set (GTK does), so the words live on in channels and are
+    // shown again under the new range: flipping the type away and back
+    // gives back what was there.
+    TakeSpinEdits();
+    ShowTypeRange();
+    ShowChannelTriggers();
 }
 
 void EditProtocolAnalogueMaster::OnChoiceModeSelect(wxCommandEvent&)
@@ -211,16 +219,15 @@ void EditProtocolAnalogueMaster::OnChoiceModeSelect(wxCommandEvent&)
 
 void EditProtocolAnalogueMaster::OnChoiceChannelSelect(wxCommandEvent&)
 {
-    // Without a record there is nowhere to keep the channel shown so far,
-    // nor anything to show for the new one.
-    if (keptRecord == nullptr)
+    // Before any record the page has no other channel to show.
+    if (!channels)
         return;
     StoreChannelTriggers();
     StoreChannelType();
     TakeChosenChannel();
     // The new channel's range stands before its words are shown: a spin
-    // control holds no value beyond its range, so a word shown under the
-    // previous channel's narrower range would be stored back cut.
+    // control holds no value beyond its range, so under the previous
+    // channel's narrower range it would show a word cut.
     ShowChannelType();
     ShowChannelTriggers();
 }
@@ -230,4 +237,37 @@ void EditProtocolAnalogueMaster::TakeChosenChannel()
     const int chosen = ChoiceChannel->GetSelection();
     if (IsAnalogueChannel(chosen))
         currentChannel = chosen;
+}
+
+void EditProtocolAnalogueMaster::TakeChannelsOf(const NodeRecord& node)
+{
+    channels = AnalogueChannelsOfNode(node);
+    shownTriggers = SpinReadings();
+    AnalogueChannel& shown = (*channels)[static_cast<size_t>(currentChannel)];
+    shown.typeItem = ChoiceType->GetSelection();
+    shown.triggers = shownTriggers;
+}
+
+void EditProtocolAnalogueMaster::TakeSpinEdits()
+{
+    if (!channels)
+        return;
+    ChannelTriggers& kept = (*channels)[static_cast<size_t>(currentChannel)].triggers;
+    kept = TriggersAfterEdits(kept, shownTriggers, SpinReadings());
+}
+
+void EditProtocolAnalogueMaster::ShowTypeRange()
+{
+    const ThresholdRange range = ThresholdRangeOfTypeItem(ChoiceType->GetSelection());
+    StaticTextTriggerHighUnit->SetLabel(wxGetTranslation(range.unit));
+    StaticTextTriggerLowUnit->SetLabel(wxGetTranslation(range.unit));
+    SpinCtrlHigh->SetRange(0, range.maximum);
+    SpinCtrlLow->SetRange(0, range.maximum);
+    // The unit labels differ in width; keep them centred in their cells.
+    Panel1->Layout();
+}
+
+ChannelTriggers EditProtocolAnalogueMaster::SpinReadings() const
+{
+    return ChannelTriggers{SpinReading(SpinCtrlHigh), SpinReading(SpinCtrlLow)};
 }

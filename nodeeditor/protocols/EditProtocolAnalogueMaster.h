@@ -2,8 +2,11 @@
 #define VHC_NODEEDITOR_PROTOCOLS_EDITPROTOCOLANALOGUEMASTER_H
 
 #include "config/ConfigImage.h"
+#include "nodeeditor/protocols/AnalogueRules.h"
 
 #include <wx/panel.h>
+
+#include <optional>
 
 class wxCheckBox;
 class wxChoice;
@@ -13,9 +16,9 @@ class wxStaticText;
 
 // The Analogue Master protocol page: the mode, active low and no-data
 // action of the node, and the type and trigger thresholds of one of its
-// four input channels at a time.  The other channels live only in the
-// record, so switching channels stores the one shown into the record at
-// once; a page built later from the same record sees it.
+// four input channels at a time.  The page holds all four channels itself
+// from loading to saving, as every page keeps its edits to itself: a page
+// left for another protocol leaves the record as it was.
 class EditProtocolAnalogueMaster : public wxPanel {
 public:
     EditProtocolAnalogueMaster(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
@@ -55,17 +58,18 @@ public:
     wxChoice* ChoiceNoData;
     wxPanel* Panel1;
 
-    // The record last given to LoadFromNode or SaveToNode, whatever its
-    // protocol; null until then.  The node editor hands every page its
-    // working copy, which outlives the pages.
-    NodeRecord* keptRecord;
+    // Every channel's type and words, taken from the record given to
+    // LoadFromNode (or to SaveToNode, when no load came first) and written
+    // into a record only by SaveToNode; none until then.
+    std::optional<AnalogueChannels> channels;
     // The channel whose type and thresholds the controls show, 0..3.
     int currentChannel;
 
     bool LoadFromNode(NodeRecord& node);
     bool SaveToNode(NodeRecord& node);
 
-    // Between the controls and the kept record, for the current channel.
+    // Between the controls and channels, for the current channel;
+    // StoreChannelTriggers cuts each word to the range of the type shown.
     void StoreChannelTriggers();
     void StoreChannelType();
     void ShowChannelTriggers();
@@ -78,6 +82,17 @@ public:
 private:
     // currentChannel := the Channel choice's item, when it names a channel.
     void TakeChosenChannel();
+    // channels := those of node, the current one as the controls show it.
+    void TakeChannelsOf(const NodeRecord& node);
+    // The current channel's words := the spin values the user changed.
+    void TakeSpinEdits();
+    // The units and the spin ranges of the type the Type choice shows.
+    void ShowTypeRange();
+    ChannelTriggers SpinReadings() const;
+
+    // What the spin controls held right after they were last given the
+    // current channel's words; a value that differs was typed since.
+    ChannelTriggers shownTriggers;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 // The Analogue Master protocol page: its controls, loading and saving a
-// record, and the channel switch that stores the channel shown into the
-// record at once, on a hosted page and inside the real node editor.
+// record, the channel switch and the type flip that keep every channel's
+// words on the page until it is saved, on a hosted page and inside the
+// real node editor.
 #include "config/ConfigData.h"
 #include "nodeeditor/EditNodeDialog.h"
 #include "nodeeditor/protocols/AnalogueRules.h"
@@ -94,7 +95,7 @@ TEST_F(AnaloguePage, ControlsInOrderWithTheirStartingValues)
     EXPECT_EQ(page->GetName(), "id");
     EXPECT_EQ(page->Panel1->GetName(), "ID_PANEL1");
     EXPECT_EQ(page->Panel1->GetParent(), page.panel);
-    EXPECT_EQ(page->keptRecord, nullptr);
+    EXPECT_FALSE(page->channels.has_value());
     EXPECT_EQ(page->currentChannel, 0);
 
     const std::pair<const char*, long> controls[] = {
@@ -184,7 +185,6 @@ TEST_F(AnaloguePage, RecordOfAnotherProtocolIsKeptAndSavedAsTheFreshPageShows)
         NodeRecord node = Patterned(protocol, PORT_MODEM);
         const NodeRecord before = node;
         EXPECT_TRUE(page->LoadFromNode(node));
-        EXPECT_EQ(page->keptRecord, &node);
         EXPECT_EQ(Bytes(node), Bytes(before)) << "loading writes nothing";
         EXPECT_EQ(page->ChoiceMode->GetSelection(), kModeTriggers);
         EXPECT_EQ(page->SpinCtrlHigh->GetMax(), 44000);
@@ -205,6 +205,28 @@ TEST_F(AnaloguePage, RecordOfAnotherProtocolIsKeptAndSavedAsTheFreshPageShows)
         EXPECT_EQ(node.ProtocolParams() & 0xEF78, before.ProtocolParams() & 0xEF78);
         EXPECT_EQ(node.TriggerHigh(0), 20000);
         EXPECT_EQ(node.TriggerLow(0), 5000);
+    }
+}
+
+TEST_F(AnaloguePage, SavedWithNoLoadBeforeItStoresWhatALoadedPageDoes)
+{
+    // The node editor always loads first; a page saved without it must
+    // still find its other channels in the record, not invent them.
+    for (uint8_t protocol : {0, 5, 13}) {
+        SCOPED_TRACE(testing::Message() << "protocol " << int(protocol));
+        NodeRecord node = Patterned(protocol, PORT_MODEM);
+        node.SetWord(NodeRecord::kProtocolParams, 0xE000);
+        NodeRecord loadedFirst = node;
+        {
+            Page page;
+            page->LoadFromNode(loadedFirst);
+            page->SaveToNode(loadedFirst);
+        }
+        Page page;
+        page->SaveToNode(node);
+        EXPECT_EQ(Bytes(node), Bytes(loadedFirst));
+        Choose(page->ChoiceChannel, 1);
+        ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, node.TriggerHigh(1), node.TriggerLow(1)}, "Ch 2");
     }
 }
 
@@ -237,7 +259,6 @@ TEST_F(AnaloguePage, LoadShowsTheRecord)
         const NodeRecord before = node;
         EXPECT_TRUE(page->LoadFromNode(node));
         EXPECT_EQ(Bytes(node), Bytes(before)) << context;
-        EXPECT_EQ(page->keptRecord, &node);
         EXPECT_EQ(page->currentChannel, 0);
         EXPECT_EQ(page->ChoiceMode->GetSelection(), c.mode) << context;
         EXPECT_EQ(page->CheckBoxActiveLow->GetValue(), c.activeLow) << context;
@@ -265,45 +286,49 @@ TEST_F(AnaloguePage, LoadShowsTheChannelTheListShows)
     EXPECT_EQ(Bytes(second), Bytes(before));
 }
 
-TEST_F(AnaloguePage, ChannelSwitchStoresTheShownChannelAtOnce)
+TEST_F(AnaloguePage, ChannelSwitchKeepsEachChannelOnThePageUntilSaved)
 {
     for (bool secondIsVoltage : {false, true}) {
         SCOPED_TRACE(testing::Message() << "bit 13 " << secondIsVoltage);
         Page page;
         const uint16_t params = static_cast<uint16_t>(0x1004 | (secondIsVoltage ? 0x2000 : 0));
         NodeRecord node = Analogue(params, {{20, 30}, {12000, 3000}, {40000, 40001}, {1, 2}});
+        const NodeRecord loaded = node;
         page->LoadFromNode(node);
         SpinTo(page->SpinCtrlHigh, 1000);
-        const NodeRecord before = node;
 
         Choose(page->ChoiceChannel, 1);
-        EXPECT_EQ(node.bytes[66], 0xE8);
-        EXPECT_EQ(node.bytes[67], 0x03);
-        ExpectSameBytesBut(node, before, {66, 67});
+        ExpectSameBytesBut(node, loaded, {}, "a channel change writes nothing");
         EXPECT_EQ(page->currentChannel, 1);
         ExpectShown(page.panel,
                     secondIsVoltage ? Shown{kTypeVoltage, "mV", 44000, 12000, 3000}
                                     : Shown{kTypeCurrent, "uA", 20000, 12000, 3000},
                     "Ch 2");
 
-        // The second channel goes into its own place; the first shows again.
+        // The first channel shows again as it was left.
         SpinTo(page->SpinCtrlLow, 77);
         Choose(page->ChoiceType, secondIsVoltage ? kTypeCurrent : kTypeVoltage);
         Choose(page->ChoiceChannel, 0);
+        ExpectSameBytesBut(node, loaded, {}, "nor does the way back");
+        ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, 1000, 30}, "Ch 1 again");
+
+        // Saving stores both channels, each into its own place.
+        page->SaveToNode(node);
+        EXPECT_EQ(node.bytes[66], 0xE8);
+        EXPECT_EQ(node.bytes[67], 0x03);
+        EXPECT_EQ(node.TriggerLow(0), 30);
         EXPECT_EQ(node.TriggerHigh(1), 12000);
         EXPECT_EQ(node.TriggerLow(1), 77);
         EXPECT_EQ(Bit(node, 13), !secondIsVoltage);
         EXPECT_TRUE(Bit(node, 12));
-        EXPECT_EQ(node.TriggerHigh(2), 40000);
-        EXPECT_EQ(node.TriggerLow(2), 40001);
-        ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, 1000, 30}, "Ch 1 again");
+        ExpectSameBytesBut(node, loaded, {2, 66, 67, 72, 73});
     }
 }
 
-TEST_F(AnaloguePage, ChannelSwitchWritesIntoWhateverRecordWasLastGiven)
+TEST_F(AnaloguePage, ChannelSwitchLeavesEveryRecordAlone)
 {
-    // A record of another protocol is kept too, and the switch writes into
-    // it without touching its protocol.
+    // A record of another protocol gives the channels the page has not
+    // shown yet, and keeps every byte.
     Page page;
     NodeRecord node = Patterned(PROTOCOL_HOST_SLAVE, PORT_SPI);
     node.SetWord(at::protocolParams, 0x2000);
@@ -312,22 +337,31 @@ TEST_F(AnaloguePage, ChannelSwitchWritesIntoWhateverRecordWasLastGiven)
     const NodeRecord before = node;
     page->LoadFromNode(node);
     Choose(page->ChoiceChannel, 1);
-    ExpectSameBytesBut(node, before, {2, 66, 67, 68, 69});
-    EXPECT_EQ(node.Protocol(), PROTOCOL_HOST_SLAVE);
-    EXPECT_EQ(node.ProtocolParams(), 0x3000);
-    EXPECT_EQ(node.TriggerHigh(0), 20000);
-    EXPECT_EQ(node.TriggerLow(0), 5000);
-    ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, 300, 200}, "Ch 2 of the kept record");
+    ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, 300, 200}, "Ch 2 of the loaded record");
+    SpinTo(page->SpinCtrlHigh, 4000);
+    Choose(page->ChoiceChannel, 0);
+    ExpectShown(page.panel, Shown{kTypeVoltage, "mV", 44000, 20000, 5000}, "Ch 1 as the fresh page showed it");
+    ExpectSameBytesBut(node, before, {}, "loaded record");
 
-    // Saving makes its record the kept one.
-    NodeRecord other = Analogue(0x0004);
+    // Saving writes the channels shown into the record saved to, the
+    // others stay as that record has them, and no later switch reaches
+    // either record.
+    NodeRecord other = Patterned(PROTOCOL_ANALOGUE_MASTER, PORT_TCP_SERVER, 0x11);
+    other.SetWord(NodeRecord::kProtocolParams, 0xC004);
     const NodeRecord otherBefore = other;
     page->SaveToNode(other);
-    const NodeRecord afterSave = node;
+    const NodeRecord afterSave = other;
+    ExpectSameBytesBut(other, otherBefore, {2, 66, 67, 68, 69, 70, 71, 72, 73});
+    EXPECT_EQ(other.ProtocolParams(), 0xF004);
+    EXPECT_EQ(other.TriggerHigh(0), 20000);
+    EXPECT_EQ(other.TriggerLow(0), 5000);
+    EXPECT_EQ(other.TriggerHigh(1), 4000);
+    EXPECT_EQ(other.TriggerLow(1), 200);
     Choose(page->ChoiceChannel, 3);
-    EXPECT_EQ(page->keptRecord, &other);
-    EXPECT_EQ(Bytes(node), Bytes(afterSave));
-    ExpectSameBytesBut(other, otherBefore, {1, 2, 70, 71, 72, 73});
+    SpinTo(page->SpinCtrlLow, 9);
+    Choose(page->ChoiceChannel, 2);
+    ExpectSameBytesBut(node, before, {}, "loaded record after the save");
+    ExpectSameBytesBut(other, afterSave, {}, "saved record");
 }
 
 TEST_F(AnaloguePage, ChannelChangeBeforeAnyRecordDoesNothing)
@@ -336,7 +370,7 @@ TEST_F(AnaloguePage, ChannelChangeBeforeAnyRecordDoesNothing)
     SpinTo(page->SpinCtrlHigh, 1234);
     Choose(page->ChoiceType, kTypeCurrent);
     Choose(page->ChoiceChannel, 2);
-    EXPECT_EQ(page->keptRecord, nullptr);
+    EXPECT_FALSE(page->channels.has_value());
     EXPECT_EQ(page->currentChannel, 0);
     ExpectShown(page.panel, Shown{kTypeCurrent, "uA", 20000, 1234, 5000}, "nothing shown");
 }
@@ -350,8 +384,10 @@ TEST_F(AnaloguePage, ThresholdsBeyondTheTypesRangeAreStoredAsItsBound)
         page->LoadFromNode(node);
         SpinTo(page->SpinCtrlHigh, 30000);
         Choose(page->ChoiceType, kTypeCurrent);
-        EXPECT_EQ(node.TriggerHigh(0), 100) << "nothing is stored before the channel is";
         Choose(page->ChoiceChannel, 1);
+        Choose(page->ChoiceChannel, 0);
+        ExpectShown(page.panel, Shown{kTypeCurrent, "uA", 20000, 20000, 200}, "Ch 1 again");
+        page->SaveToNode(node);
         EXPECT_EQ(node.TriggerHigh(0), 20000);
         EXPECT_EQ(node.TriggerLow(0), 200);
         EXPECT_FALSE(Bit(node, 12));
@@ -399,6 +435,79 @@ TEST_F(AnaloguePage, ThresholdsBeyondTheTypesRangeAreStoredAsItsBound)
             page->SaveToNode(node);
             EXPECT_EQ(node.TriggerHigh(1), c.stored);
             EXPECT_EQ(node.TriggerLow(1), shownLow);
+        }
+    }
+}
+
+TEST_F(AnaloguePage, TypeFlipsAloneRewriteNoThreshold)
+{
+    // A spin control holds no value beyond its range (GTK moves it into a
+    // narrower one at once), so only what the user types may change a
+    // word; a word beyond the type's range is cut where it is read.
+    enum Act { kToVoltage, kToCurrent, kTypeHigh, kTypeLow };
+    struct Step {
+        Act act;
+        int typed;      // kTypeHigh, kTypeLow
+        int high, low;  // shown afterwards
+    };
+    struct Case {
+        const char* what;
+        uint16_t params;  // bit 12: Ch 1 is Voltage
+        ChannelTriggers stored;
+        std::vector<Step> steps;
+        ChannelTriggers saved;
+    } cases[] = {
+        {"Voltage, Current, Voltage", 0x1004, {30000, 25000},
+         {{kToCurrent, 0, 20000, 20000}, {kToVoltage, 0, 30000, 25000}}, {30000, 25000}},
+        {"Current, Voltage, Current", 0x0004, {30000, 25000},
+         {{kToVoltage, 0, 30000, 25000}, {kToCurrent, 0, 20000, 20000}}, {20000, 20000}},
+        {"Current, Voltage", 0x0004, {30000, 25000}, {{kToVoltage, 0, 30000, 25000}}, {30000, 25000}},
+        {"Voltage at the top, flipped twice", 0x1004, {44000, 20001},
+         {{kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 44000, 20001},
+          {kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 44000, 20001}},
+         {44000, 20001}},
+        {"High typed under Current", 0x1004, {30000, 25000},
+         {{kToCurrent, 0, 20000, 20000}, {kTypeHigh, 15000, 15000, 20000}, {kToVoltage, 0, 15000, 25000}},
+         {15000, 25000}},
+        {"Low typed under Voltage, then Current and back", 0x0004, {30000, 25000},
+         {{kToVoltage, 0, 30000, 25000},
+          {kTypeLow, 40000, 30000, 40000},
+          {kToCurrent, 0, 20000, 20000},
+          {kToVoltage, 0, 30000, 40000}},
+         {30000, 40000}},
+        {"High typed under Voltage, kept by Current", 0x1004, {30000, 25000},
+         {{kTypeHigh, 35000, 35000, 25000}, {kToCurrent, 0, 20000, 20000}}, {20000, 20000}},
+    };
+    for (const Case& c : cases) {
+        for (bool viaChannelChange : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (viaChannelChange ? ", Ch 2 and back" : ""));
+            Page page;
+            NodeRecord node = Analogue(c.params, {{c.stored.high, c.stored.low}, {1, 2}});
+            page->LoadFromNode(node);
+            int step = 0;
+            for (const Step& s : c.steps) {
+                if (s.act == kToVoltage || s.act == kToCurrent)
+                    Choose(page->ChoiceType, s.act == kToVoltage ? kTypeVoltage : kTypeCurrent);
+                else
+                    SpinTo(s.act == kTypeHigh ? page->SpinCtrlHigh : page->SpinCtrlLow, s.typed);
+                EXPECT_EQ(page->SpinCtrlHigh->GetValue(), s.high) << "step " << step;
+                EXPECT_EQ(page->SpinCtrlLow->GetValue(), s.low) << "step " << step;
+                ++step;
+            }
+            const int type = page->ChoiceType->GetSelection();
+            if (viaChannelChange) {
+                Choose(page->ChoiceChannel, 1);
+                Choose(page->ChoiceChannel, 0);
+                EXPECT_EQ(page->ChoiceType->GetSelection(), type);
+                EXPECT_EQ(page->SpinCtrlHigh->GetValue(), c.saved.high);
+                EXPECT_EQ(page->SpinCtrlLow->GetValue(), c.saved.low);
+            }
+            page->SaveToNode(node);
+            EXPECT_EQ(node.TriggerHigh(0), c.saved.high);
+            EXPECT_EQ(node.TriggerLow(0), c.saved.low);
+            EXPECT_EQ(Bit(node, 12), type == kTypeVoltage);
         }
     }
 }
@@ -505,7 +614,7 @@ protected:
     }
 };
 
-TEST_F(AnalogueInEditor, ChannelSwitchesOutliveThePageAndCancelDiscardsThem)
+TEST_F(AnalogueInEditor, ARebuiltPageStartsFromTheRecordAndOkStoresTheLastOne)
 {
     for (bool accept : {false, true}) {
         SCOPED_TRACE(accept ? "OK" : "Cancel");
@@ -523,23 +632,28 @@ TEST_F(AnalogueInEditor, ChannelSwitchesOutliveThePageAndCancelDiscardsThem)
             EXPECT_EQ(dialog->Notebook->GetPageText(0), "Analogue Master");
             ExpectWholeInTheEditor(dialog, page);
             ExpectShown(page, Shown{kTypeVoltage, "mV", 44000, 100, 200}, "opened");
+            SpinTo(page->SpinCtrlHigh, 9999);
+            Choose(page->ChoiceChannel, 1);
+            Choose(page->ChoiceType, kTypeCurrent);
+            Choose(page->ChoiceChannel, 0);
+
+            // A replaced page is dropped with its edits.
+            Choose(dialog->ChoiceProtocol, kNullIndex);
+            Choose(dialog->ChoiceProtocol, kAnalogueIndex);
+            page = PageOf(dialog);
+            ASSERT_NE(page, nullptr);
+            ExpectShown(page, Shown{kTypeVoltage, "mV", 44000, 100, 200}, "Ch 1 rebuilt");
+            Choose(page->ChoiceChannel, 1);
+            ExpectShown(page, Shown{kTypeVoltage, "mV", 44000, 300, 400}, "Ch 2 rebuilt");
+
+            Choose(page->ChoiceChannel, 0);
             SpinTo(page->SpinCtrlHigh, 1111);
             SpinTo(page->SpinCtrlLow, 222);
             Choose(page->ChoiceChannel, 1);
             SpinTo(page->SpinCtrlHigh, 3333);
             Choose(page->ChoiceType, kTypeCurrent);
-            Choose(page->ChoiceChannel, 0);
-
-            // A page built anew from the working copy sees the switches.
-            Choose(dialog->ChoiceProtocol, kNullIndex);
-            Choose(dialog->ChoiceProtocol, kAnalogueIndex);
-            page = PageOf(dialog);
-            ASSERT_NE(page, nullptr);
-            ExpectShown(page, Shown{kTypeVoltage, "mV", 44000, 1111, 222}, "Ch 1 rebuilt");
-            Choose(page->ChoiceChannel, 1);
-            ExpectShown(page, Shown{kTypeCurrent, "uA", 20000, 3333, 400}, "Ch 2 rebuilt");
             Choose(page->ChoiceChannel, 2);
-            ExpectShown(page, Shown{kTypeCurrent, "uA", 20000, 500, 600}, "Ch 3 never shown");
+            ExpectShown(page, Shown{kTypeCurrent, "uA", 20000, 500, 600}, "Ch 3");
             Click(accept ? dialog->ButtonOK : dialog->ButtonCancel);
         });
         EXPECT_EQ(data.EditNode(nullptr, 0, 0), accept);
@@ -557,5 +671,54 @@ TEST_F(AnalogueInEditor, ChannelSwitchesOutliveThePageAndCancelDiscardsThem)
             EXPECT_EQ(node.TriggerHigh(c), words[c].first) << c;
             EXPECT_EQ(node.TriggerLow(c), words[c].second) << c;
         }
+    }
+}
+
+TEST_F(AnalogueInEditor, AnotherProtocolComesBackFromTheAnaloguePageWithEveryByte)
+{
+    // What OK stores for a node left on its own protocol, with and without
+    // a look at the Analogue page in between, channel changes and all.
+    struct Case {
+        uint8_t protocol;
+        uint16_t params;
+    } cases[] = {
+        {PROTOCOL_S2_MASTER, 0x0000},
+        {PROTOCOL_S2_MASTER, 0xC000},
+        {PROTOCOL_HOST_SLAVE, 0x0000},
+        {PROTOCOL_HOST_SLAVE, 0xA12A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "protocol " << int(c.protocol) << " params " << c.params);
+        NodeRecord node = Patterned(c.protocol, PORT_TCP_SERVER);
+        node.SetWord(NodeRecord::kProtocolParams, c.params);
+        node.bytes[NodeRecord::kSlaveCount] = 0;
+        std::vector<uint8_t> stored[2];
+        for (bool detour : {false, true}) {
+            NodeRecord edited = node;
+            EXPECT_TRUE(panel_test::RunEditor(edited, [&](EditNodeDialog* dialog) {
+                if (detour) {
+                    Choose(dialog->ChoiceProtocol, kAnalogueIndex);
+                    EditProtocolAnalogueMaster* page = PageOf(dialog);
+                    ASSERT_NE(page, nullptr);
+                    Choose(page->ChoiceChannel, 1);
+                    SpinTo(page->SpinCtrlHigh, 1234);
+                    Choose(page->ChoiceType, kTypeCurrent);
+                    Choose(page->ChoiceChannel, 3);
+                    SpinTo(page->SpinCtrlLow, 4321);
+                    Choose(page->ChoiceChannel, 0);
+                    Choose(dialog->ChoiceProtocol, c.protocol - 1);
+                }
+                Click(dialog->ButtonOK);
+            }));
+            stored[detour] = Bytes(edited);
+            // The bytes the Analogue page would write.
+            for (size_t offset : {size_t(0), size_t(1), size_t(2)})
+                EXPECT_EQ(int(edited.bytes[offset]), int(node.bytes[offset])) << "byte " << offset;
+            for (int channel = 0; channel < kAnalogueChannels; ++channel) {
+                EXPECT_EQ(edited.TriggerHigh(channel), node.TriggerHigh(channel)) << channel;
+                EXPECT_EQ(edited.TriggerLow(channel), node.TriggerLow(channel)) << channel;
+            }
+        }
+        EXPECT_EQ(stored[true], stored[false]);
     }
 }

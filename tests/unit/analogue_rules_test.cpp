@@ -170,3 +170,78 @@ TEST(AnalogueRules, ThresholdRangeOfEachType)
         EXPECT_STREQ(range.unit, c.unit) << c.typeItem;
     }
 }
+
+TEST(AnalogueRules, WordsBeyondTheTypesRangeReadAsItsBound)
+{
+    struct Case {
+        ChannelTriggers words;
+        int typeItem;
+        ChannelTriggers read;
+    } cases[] = {
+        {{20000, 19999}, kTypeCurrent, {20000, 19999}},
+        {{20001, 65535}, kTypeCurrent, {20000, 20000}},
+        {{44000, 20001}, kTypeVoltage, {44000, 20001}},
+        {{44001, 65535}, kTypeVoltage, {44000, 44000}},
+        {{0, 30000}, kTypeVoltage, {0, 30000}},
+        {{50000, 0}, -1, {44000, 0}},
+    };
+    for (const Case& c : cases) {
+        const ChannelTriggers read = TriggersWithinRange(c.words, c.typeItem);
+        EXPECT_EQ(read.high, c.read.high) << c.words.high << " type " << c.typeItem;
+        EXPECT_EQ(read.low, c.read.low) << c.words.low << " type " << c.typeItem;
+    }
+}
+
+TEST(AnalogueRules, OnlyAnEditedSpinReplacesItsWord)
+{
+    struct Case {
+        const char* what;
+        ChannelTriggers kept, shown, now, after;
+    } cases[] = {
+        {"untouched, beyond the range shown", {30000, 25000}, {20000, 20000}, {20000, 20000}, {30000, 25000}},
+        {"High edited", {30000, 25000}, {20000, 20000}, {15000, 20000}, {15000, 25000}},
+        {"Low edited", {30000, 25000}, {20000, 20000}, {20000, 0}, {30000, 0}},
+        {"both edited", {1, 2}, {1, 2}, {3, 4}, {3, 4}},
+        {"untouched within the range", {100, 200}, {100, 200}, {100, 200}, {100, 200}},
+    };
+    for (const Case& c : cases) {
+        const ChannelTriggers after = TriggersAfterEdits(c.kept, c.shown, c.now);
+        EXPECT_EQ(after.high, c.after.high) << c.what;
+        EXPECT_EQ(after.low, c.after.low) << c.what;
+    }
+}
+
+TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
+{
+    NodeRecord node = WithParams(0xA5A5);
+    const AnalogueChannels loaded = AnalogueChannelsOfNode(node);
+    for (int c = 0; c < kAnalogueChannels; ++c) {
+        const AnalogueChannel& channel = loaded[static_cast<size_t>(c)];
+        EXPECT_EQ(channel.typeItem, ChannelTypeItem(node, c)) << c;
+        EXPECT_EQ(channel.triggers.high, node.TriggerHigh(c)) << c;
+        EXPECT_EQ(channel.triggers.low, node.TriggerLow(c)) << c;
+        EXPECT_FALSE(channel.shown) << c;
+    }
+
+    // Nothing shown, nothing written.
+    const NodeRecord before = node;
+    SetShownChannels(node, loaded);
+    record_test::ExpectSameBytesBut(node, before, {}, "none shown");
+
+    // Channels 1 and 3 shown, with another type and other words; 0 and 2
+    // changed but never shown.
+    AnalogueChannels channels = loaded;
+    for (AnalogueChannel& channel : channels) {
+        channel.typeItem = channel.typeItem == kTypeVoltage ? kTypeCurrent : kTypeVoltage;
+        channel.triggers = ChannelTriggers{0x1234, 0xFEDC};
+    }
+    channels[1].shown = true;
+    channels[3].shown = true;
+    SetShownChannels(node, channels);
+    record_test::ExpectSameBytesBut(node, before, {2, 70, 71, 72, 73, 78, 79, 80, 81}, "1 and 3 shown");
+    EXPECT_EQ(node.ProtocolParams(), 0xA5A5 ^ 0xA000);
+    for (int c : {1, 3}) {
+        EXPECT_EQ(node.TriggerHigh(c), 0x1234) << c;
+        EXPECT_EQ(node.TriggerLow(c), 0xFEDC) << c;
+    }
+}

@@ -215,7 +215,7 @@ TEST_F(AnaloguePage, SavedWithNoLoadBeforeItStoresWhatALoadedPageDoes)
     for (uint8_t protocol : {0, 5, 13}) {
         SCOPED_TRACE(testing::Message() << "protocol " << int(protocol));
         NodeRecord node = Patterned(protocol, PORT_MODEM);
-        node.SetWord(NodeRecord::kProtocolParams, 0xE000);
+        node.SetWord(at::protocolParams, 0xE000);
         NodeRecord loadedFirst = node;
         {
             Page page;
@@ -347,7 +347,7 @@ TEST_F(AnaloguePage, ChannelSwitchLeavesEveryRecordAlone)
     // others stay as that record has them, and no later switch reaches
     // either record.
     NodeRecord other = Patterned(PROTOCOL_ANALOGUE_MASTER, PORT_TCP_SERVER, 0x11);
-    other.SetWord(NodeRecord::kProtocolParams, 0xC004);
+    other.SetWord(at::protocolParams, 0xC004);
     const NodeRecord otherBefore = other;
     page->SaveToNode(other);
     const NodeRecord afterSave = other;
@@ -690,8 +690,8 @@ TEST_F(AnalogueInEditor, AnotherProtocolComesBackFromTheAnaloguePageWithEveryByt
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "protocol " << int(c.protocol) << " params " << c.params);
         NodeRecord node = Patterned(c.protocol, PORT_TCP_SERVER);
-        node.SetWord(NodeRecord::kProtocolParams, c.params);
-        node.bytes[NodeRecord::kSlaveCount] = 0;
+        node.SetWord(at::protocolParams, c.params);
+        node.bytes[at::slaveCount] = 0;
         std::vector<uint8_t> stored[2];
         for (bool detour : {false, true}) {
             NodeRecord edited = node;

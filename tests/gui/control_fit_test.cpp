@@ -148,7 +148,7 @@ TEST(NodeEditorFit, OpensWhole)
     };
     for (const auto& r : records) {
         NodeRecord node = panel_test::Patterned(r.protocol, r.port);
-        node.bytes[NodeRecord::kSlaveCount] = 10;
+        node.bytes[record_test::at::slaveCount] = 10;
         panel_test::RunEditor(node, [](EditNodeDialog* editor) {
             for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
                 editor->Notebook->SetSelection(page);
@@ -163,7 +163,7 @@ TEST(NodeEditorFit, OpensWhole)
 TEST(NodeEditorFit, EveryPageIsWhole)
 {
     NodeRecord node = panel_test::Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
-    node.bytes[NodeRecord::kSlaveCount] = 10;
+    node.bytes[record_test::at::slaveCount] = 10;
     EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
     bool walked = false;
     WhenModal<EditNodeDialog>([&](EditNodeDialog* editor) {

@@ -16,6 +16,7 @@
 #include "support/DeviceDouble.h"
 #include "support/GuiScript.h"
 #include "support/PrivateNetwork.h"
+#include "support/TestEnvironment.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -26,13 +27,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -140,11 +138,9 @@ int main(int argc, char** argv)
 {
     // The main window keeps its position in the per-user settings store;
     // keep it out of the user's own.
-    char home[] = "/tmp/vhc-scan-bench-XXXXXX";
-    if (mkdtemp(home) == nullptr)
+    const TestEnvironment environment("vhc-scan-bench");
+    if (!environment.IsOk())
         return 2;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
 
     if (!wxEntryStart(argc, argv))
         return 2;
@@ -198,6 +194,5 @@ int main(int argc, char** argv)
     hosts.clear();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    (void)std::system((std::string("rm -rf '") + home + "'").c_str());
     return listedBoth ? 0 : 1;
 }

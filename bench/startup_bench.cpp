@@ -9,6 +9,7 @@
 // share it), so the two starts of a round run back to back, in alternating
 // order, and the ratio is taken per round; the median of those ratios is the
 // figure that counts.  The fastest runs show the cost without that load.
+#include "support/TestEnvironment.h"
 #include "support/probe_run.h"
 
 #include <wx/app.h>
@@ -64,14 +65,12 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
         return wxEntry(argc, argv);
 
-    char pattern[] = "/tmp/vhc-startup-bench-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    if (dir == nullptr)
-        return 1;
     // The program keeps its window position under HOME; keep it out of the
-    // user's own settings.
-    setenv("HOME", dir, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
+    // user's own settings.  The probe's reports go there too.
+    const TestEnvironment environment("vhc-startup-bench");
+    if (!environment.IsOk())
+        return 1;
+    const std::string& dir = environment.Home();
 
     const std::string self = argv[0][0] == '/' ? argv[0] : std::string(getenv("PWD")) + "/" + argv[0];
     const std::vector<std::string> bareCommand = {self, "--bare"}, programCommand = {VHC_PROGRAM_PATH};
@@ -105,6 +104,5 @@ int main(int argc, char** argv)
     std::printf("  bare frame:    %8.1f  %8.1f ms\n", Median(bare), fastestBare);
     std::printf("  ratio:         %8.2f  %8.2f    (median of the rounds' ratios; aim: under 1.50)\n",
                 Median(ratios), fastestProgram / fastestBare);
-    (void)std::system((std::string("rm -rf '") + dir + "'").c_str());
     return 0;
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-          xvfb xauth iproute2 util-linux shared-mime-info libglib2.0-dev clang libclang-rt-14-dev)
+          xvfb xauth iproute2 at-spi2-core util-linux shared-mime-info libglib2.0-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -23,6 +23,6 @@ cmake --build "$asan"
 fuzz=$root/build-fuzz
 VHC_FUZZ_BUILD_DIR=$fuzz "$root/scripts/fuzz.sh" --build-only
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" unshare --net -- bash "$root/scripts/isolated-tests.sh" "$root/build" "$asan" "$fuzz"
+# shellcheck source=scripts/test-env.sh
+source "$root/scripts/test-env.sh"
+vhc_isolated bash "$root/scripts/isolated-tests.sh" "$root/build" "$asan" "$fuzz"

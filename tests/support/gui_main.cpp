@@ -1,17 +1,14 @@
 // Entry of every GUI test program: a bare wxApp around the GoogleTest run,
-// with HOME pointed at a fresh directory so the per-user settings store of
-// the tests never touches the user's own.  A toolkit assertion, and a
-// warning or critical message that GTK or GLib logs, fails the test during
-// which it happened: each is a request the toolkit refused.
+// in an environment of its own (support/TestEnvironment.h) that keeps the
+// user's settings and the desktop session out of it.  A toolkit assertion,
+// and a warning or critical message that GTK or GLib logs, fails the test
+// during which it happened: each is a request the toolkit refused.
+#include "support/TestEnvironment.h"
 #include "support/ToolkitAsserts.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
-
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 #ifdef __WXGTK__
 #include <glib.h>
@@ -47,11 +44,9 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 
 int main(int argc, char** argv)
 {
-    char home[] = "/tmp/vhc-test-home-XXXXXX";
-    if (mkdtemp(home) == nullptr)
+    const TestEnvironment environment("vhc-test-home");
+    if (!environment.IsOk())
         return 2;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(home) + "/.config").c_str(), 1);
 
     ::testing::InitGoogleTest(&argc, argv);
     wxSetAssertHandler(FailOnToolkitAssert);
@@ -64,7 +59,5 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    std::string cleanup = std::string("rm -rf '") + home + "'";
-    (void)std::system(cleanup.c_str());
     return result;
 }

@@ -13,6 +13,15 @@
 
 extern char** environ;
 
+namespace {
+
+std::string NameOf(const std::string& entry)
+{
+    return entry.substr(0, entry.find('='));
+}
+
+}  // namespace
+
 std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -21,26 +30,30 @@ std::string ReadWholeFile(const std::string& path)
     return text.str();
 }
 
-ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::string& probePath,
-                       const std::string& workDir, const std::string& fields, int timeoutSeconds,
-                       const std::vector<std::string>& extra)
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes)
 {
-    const std::string report = workDir + "/probe-report.txt";
-    const std::string errors = workDir + "/probe-stderr.txt";
-    std::remove(report.c_str());
-
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("GTK_MODULES=", 0) != 0 && text.rfind("VHC_PROBE_", 0) != 0)
+        bool changed = false;
+        for (const std::string& change : changes)
+            changed = changed || NameOf(change) == NameOf(text);
+        if (!changed)
             environment.push_back(text);
     }
-    environment.push_back("GTK_MODULES=" + probePath);
-    environment.push_back("VHC_PROBE_OUT=" + report);
-    environment.push_back("VHC_PROBE_FIELDS=" + fields);
-    environment.insert(environment.end(), extra.begin(), extra.end());
+    for (const std::string& change : changes) {
+        if (change.find('=') != std::string::npos)
+            environment.push_back(change);
+    }
+    return environment;
+}
+
+ProcessRun RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+                      const std::string& outputPath, int timeoutSeconds, bool withOutput)
+{
+    std::vector<std::string> variables = environment;
     std::vector<char*> envp;
-    for (std::string& text : environment)
+    for (std::string& text : variables)
         envp.push_back(&text[0]);
     envp.push_back(nullptr);
 
@@ -52,8 +65,10 @@ ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::strin
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ProbeRun run;
+    posix_spawn_file_actions_addopen(&actions, 2, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (withOutput)
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    ProcessRun run;
     pid_t pid = 0;
     run.startedAt = std::chrono::steady_clock::now();
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -77,6 +92,27 @@ ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::strin
     } else if (WIFEXITED(status)) {
         run.exitCode = WEXITSTATUS(status);
     }
+    run.errors = ReadWholeFile(outputPath);
+    return run;
+}
+
+ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::string& probePath,
+                       const std::string& workDir, const std::string& fields, int timeoutSeconds,
+                       const std::vector<std::string>& extra)
+{
+    const std::string report = workDir + "/probe-report.txt";
+    std::remove(report.c_str());
+
+    // No probe setting of an outer run reaches this one.
+    std::vector<std::string> changes = {"GTK_MODULES=" + probePath, "VHC_PROBE_OUT=" + report,
+                                        "VHC_PROBE_FIELDS=" + fields, "VHC_PROBE_TOUR"};
+    changes.insert(changes.end(), extra.begin(), extra.end());
+
+    ProbeRun run;
+    static_cast<ProcessRun&>(run) =
+        RunProcess(command, EnvironmentWith(changes), workDir + "/probe-stderr.txt", timeoutSeconds);
+    if (!run.started)
+        return run;
 
     std::istringstream lines(ReadWholeFile(report));
     std::string line;
@@ -85,6 +121,5 @@ ProbeRun RunUnderProbe(const std::vector<std::string>& command, const std::strin
         if (equals != std::string::npos)
             run.shown[line.substr(0, equals)] = line.substr(equals + 1);
     }
-    run.errors = ReadWholeFile(errors);
     return run;
 }

@@ -9,14 +9,28 @@
 #include <string>
 #include <vector>
 
-struct ProbeRun {
+struct ProcessRun {
     bool started = false;
     bool ended = false;  // the program ended by itself within the time allowed
     int exitCode = -1;
-    std::map<std::string, std::string> shown;  // the probe's report, key=value
-    std::string errors;                        // the program's standard error
+    std::string errors;  // the program's standard error
     std::chrono::steady_clock::time_point startedAt;
 };
+
+struct ProbeRun : ProcessRun {
+    std::map<std::string, std::string> shown;  // the probe's report, key=value
+};
+
+// Runs command (command[0] a full path) with exactly the given environment
+// ("NAME=value" entries).  Its standard error, and with withOutput its
+// standard output too, goes to the file outputPath and then into errors.  A
+// program still running after timeoutSeconds is killed.
+ProcessRun RunProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+                      const std::string& outputPath, int timeoutSeconds, bool withOutput = false);
+
+// This process's environment with each of changes ("NAME=value") in place
+// of the variable of that name; a change "NAME" alone removes it.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes);
 
 // Runs command (command[0] a full path) with the probe at probePath, which
 // reports the text controls named in fields (comma-separated window names).

@@ -25,8 +25,6 @@
 using panel_test::Bytes;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Patterned;
-using panel_test::SpinTo;
-using panel_test::Tick;
 namespace at = record_test::at;
 
 namespace {

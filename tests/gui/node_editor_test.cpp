@@ -6,12 +6,12 @@
 #include "nodeeditor/PanelTable.h"
 #include "nodeeditor/SlaveRules.h"
 
-#include "cell_editor.h"
 #include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 #include "modal_steps.h"
 #include "panel_helpers.h"
 #include "support/SupportedPairs.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -251,10 +251,7 @@ TEST_F(NodeEditor, EscapeDoesNotCloseTheDialog)
 {
     NodeRecord node = Node(PROTOCOL_NULL, PORT_SPI);
     const bool accepted = Run(node, [](EditNodeDialog* dialog) {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(dialog->ChoiceProtocol);
-        dialog->ChoiceProtocol->ProcessWindowEvent(escape);
+        PressEscape(dialog->ChoiceProtocol);
         EXPECT_TRUE(dialog->IsModal());
         Click(dialog->ButtonOK);
     });
@@ -492,7 +489,7 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
         const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
             dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
             wxGrid* grid = dialog->slavesPanel->GridSlaves;
-            ASSERT_TRUE(TypeIntoCellEditor(grid, c.row, c.col, c.typed));
+            ASSERT_EQ(TypeIntoCellEditor(grid, c.row, c.col, c.typed), "");
             Click(dialog->ButtonOK);
             EXPECT_TRUE(grid->IsCellEditControlShown()) << "the editor was closed before OK";
         });
@@ -594,7 +591,7 @@ TEST_F(HandOver, OpenCellEditorReachesTheSlotOnlyOnOk)
         const std::vector<uint8_t> before = Image();
         WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
             dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
-            ASSERT_TRUE(TypeIntoCellEditor(dialog->slavesPanel->GridSlaves, kSlaveRowId, 2, "42"));
+            ASSERT_EQ(TypeIntoCellEditor(dialog->slavesPanel->GridSlaves, kSlaveRowId, 2, "42"), "");
             if (ending == OK)
                 Click(dialog->ButtonOK);
             else if (ending == CANCEL)

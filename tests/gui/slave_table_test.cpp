@@ -3,9 +3,9 @@
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/SlaveRules.h"
 
-#include "cell_editor.h"
 #include "frame_helpers.h"
 #include "support/TestRecords.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -283,7 +283,7 @@ protected:
     // edit the way leaving the cell does.
     void Enter(int row, int col, const wxString& text)
     {
-        ASSERT_TRUE(TypeIntoCellEditor(grid, row, col, text));
+        ASSERT_EQ(TypeIntoCellEditor(grid, row, col, text), "");
         grid->DisableCellEditControl();
     }
 

@@ -109,11 +109,7 @@ Scan InWindowScan()
     frame->Show();
     wxTheApp->SetTopWindow(frame);
     Settle();
-    const Scan scan = ScanIn([frame] {
-        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
-        find.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(find);
-    });
+    const Scan scan = ScanIn([frame] { ChooseMenuItem(frame, ConfigFrame::ID_MENUITEMFIND); });
     frame->Destroy();
     wxTheApp->SetTopWindow(nullptr);
     // The frame is deleted at the next idle turn; let it go before the

@@ -502,28 +502,18 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
 TEST_F(NodeEditor, ControlsCarryTheirIdentifiersAsNames)
 {
     EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-    const std::pair<const char*, long> controls[] = {
-        {"ID_STATICTEXT1", EditNodeDialog::ID_STATICTEXT1},
-        {"ID_STATICTEXT2", EditNodeDialog::ID_STATICTEXT2},
-        {"ID_CHOICEPROTOCOL", EditNodeDialog::ID_CHOICEPROTOCOL},
-        {"ID_CHOICEPORT", EditNodeDialog::ID_CHOICEPORT},
-        {"ID_STATICTEXTWARNING", EditNodeDialog::ID_STATICTEXTWARNING},
-        {"ID_NOTEBOOK", EditNodeDialog::ID_NOTEBOOK},
-        {"ID_BUTTONOK", EditNodeDialog::ID_BUTTONOK},
-        {"ID_BUTTONCANCEL", EditNodeDialog::ID_BUTTONCANCEL},
-        {"ID_PANEL1", EditNodeDialog::ID_PANEL1},
-    };
-    long previous = 0;
-    for (const auto& control : controls) {
-        wxWindow* window = dialog.FindWindow(control.first);
-        ASSERT_NE(window, nullptr) << control.first;
-        EXPECT_EQ(window->GetId(), control.second) << control.first;
-        EXPECT_EQ(window->GetParent(), control.second == EditNodeDialog::ID_PANEL1 ? static_cast<wxWindow*>(&dialog)
-                                                                                  : dialog.Panel1)
-            << control.first;
-        EXPECT_GT(control.second, previous) << control.first;
-        previous = control.second;
-    }
+    panel_test::ExpectControls(&dialog, dialog.Panel1,
+                               {
+                                   {"ID_STATICTEXT1", EditNodeDialog::ID_STATICTEXT1},
+                                   {"ID_STATICTEXT2", EditNodeDialog::ID_STATICTEXT2},
+                                   {"ID_CHOICEPROTOCOL", EditNodeDialog::ID_CHOICEPROTOCOL},
+                                   {"ID_CHOICEPORT", EditNodeDialog::ID_CHOICEPORT},
+                                   {"ID_STATICTEXTWARNING", EditNodeDialog::ID_STATICTEXTWARNING},
+                                   {"ID_NOTEBOOK", EditNodeDialog::ID_NOTEBOOK},
+                                   {"ID_BUTTONOK", EditNodeDialog::ID_BUTTONOK},
+                                   {"ID_BUTTONCANCEL", EditNodeDialog::ID_BUTTONCANCEL},
+                                   {"ID_PANEL1", EditNodeDialog::ID_PANEL1},
+                               });
     // Neither button is the toolkit's OK or Cancel, so Escape finds none.
     EXPECT_EQ(dialog.FindWindow(wxID_OK), nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);

@@ -24,6 +24,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -155,7 +156,8 @@ struct ControlRow {
 // its parent and what it shows, enabled, a panel among them taking tab
 // traversal; the inner panel, named "ID_PANEL1" and a child of the page,
 // allocated after every control on it.  The table names every window of
-// the page and of its inner panel.
+// the page and of its inner panel but the static boxes, which only frame
+// other controls.
 inline void ExpectControls(wxWindow* page, wxWindow* inner, const std::vector<ControlRow>& rows)
 {
     EXPECT_EQ(inner->GetName(), "ID_PANEL1");
@@ -184,8 +186,12 @@ inline void ExpectControls(wxWindow* page, wxWindow* inner, const std::vector<Co
         innerNamed = innerNamed || window == inner;
     }
     EXPECT_TRUE(innerNamed) << "the table does not name the inner panel";
-    EXPECT_EQ(page->GetChildren().size() + inner->GetChildren().size(), rows.size())
-        << "windows the table does not name";
+    size_t windows = 0;
+    for (wxWindow* parent : {page, inner}) {
+        for (wxWindow* child : parent->GetChildren())
+            windows += dynamic_cast<wxStaticBox*>(child) == nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(windows, rows.size()) << "windows the table does not name";
 }
 
 // What a page leaves in a copy of node that it loads and then saves; the

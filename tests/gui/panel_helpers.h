@@ -137,7 +137,8 @@ inline std::string Shown(wxWindow* window)
 }
 
 // Lists several pages offer, as Shown gives their items.
-const std::string kNoDataList = "Don't send anything when no data|Send all 0's when no data|Send last known when no data";
+const std::string kNoDataList =
+    "Don't send anything when no data|Send all 0's when no data|Send last known when no data";
 const std::string kNrzList = "No NRZ|NRZs|NRZi";
 
 // A row of a page's control table: the control's window name (its

@@ -180,23 +180,23 @@ TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
     Hosted<M> master;
     ExpectBuiltAs(master, "id",
                   {
-                         {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Poll interval"},
-                         {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "200..2550 = 500 \"500\""},
-                         {"ID_STATICTEXT2", M::ID_STATICTEXT2, "mS"},
-                         {"ID_CHECKBOXSECUREPOLLS", M::ID_CHECKBOXSECUREPOLLS, "Secure polls [ ]"},
-                         {"ID_CHECKBOXCONTROLSCHECKBACK", M::ID_CHECKBOXCONTROLSCHECKBACK, "Controls checkback [ ]"},
-                         {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_CHOICEIMPLIMENTATION", M::ID_CHOICEIMPLIMENTATION, kImplementationList + " @0"},
-                         {"ID_PANEL1", M::ID_PANEL1, ""},
-                     });
+                      {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Poll interval"},
+                      {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "200..2550 = 500 \"500\""},
+                      {"ID_STATICTEXT2", M::ID_STATICTEXT2, "mS"},
+                      {"ID_CHECKBOXSECUREPOLLS", M::ID_CHECKBOXSECUREPOLLS, "Secure polls [ ]"},
+                      {"ID_CHECKBOXCONTROLSCHECKBACK", M::ID_CHECKBOXCONTROLSCHECKBACK, "Controls checkback [ ]"},
+                      {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_CHOICEIMPLIMENTATION", M::ID_CHOICEIMPLIMENTATION, kImplementationList + " @0"},
+                      {"ID_PANEL1", M::ID_PANEL1, ""},
+                  });
     using S = EditProtocolGenisysSlave;
     Hosted<S> slave;
     ExpectBuiltAs(slave, "wxID_ANY",
                   {
-                         {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_CHOICE2", S::ID_CHOICE2, kImplementationList + " @0"},
-                         {"ID_PANEL1", S::ID_PANEL1, ""},
-                     });
+                      {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_CHOICE2", S::ID_CHOICE2, kImplementationList + " @0"},
+                      {"ID_PANEL1", S::ID_PANEL1, ""},
+                  });
 }
 
 TEST_F(ProtocolPanels, HostPagesAreBuiltWithTheirInitialValues)
@@ -205,23 +205,23 @@ TEST_F(ProtocolPanels, HostPagesAreBuiltWithTheirInitialValues)
     Hosted<M> master;
     ExpectBuiltAs(master, "id",
                   {
-                         {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Loop number"},
-                         {"ID_SPINCTRLLOOPNUMBER", M::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
-                         {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_PANEL1", M::ID_PANEL1, ""},
-                     });
+                      {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Loop number"},
+                      {"ID_SPINCTRLLOOPNUMBER", M::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
+                      {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_PANEL1", M::ID_PANEL1, ""},
+                  });
     using S = EditProtocolHostSlave;
     Hosted<S> slave;
     ExpectBuiltAs(slave, "id",
                   {
-                         {"ID_STATICTEXT1", S::ID_STATICTEXT1, "Loop number"},
-                         {"ID_SPINCTRLLOOPNUMBER", S::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
-                         {"ID_STATICTEXT2", S::ID_STATICTEXT2, "Poll rate"},
-                         {"ID_SPINCTRLPOLLRATE", S::ID_SPINCTRLPOLLRATE, "200..2550 = 500 \"500\""},
-                         {"ID_STATICTEXT3", S::ID_STATICTEXT3, "mS"},
-                         {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_PANEL1", S::ID_PANEL1, ""},
-                     });
+                      {"ID_STATICTEXT1", S::ID_STATICTEXT1, "Loop number"},
+                      {"ID_SPINCTRLLOOPNUMBER", S::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
+                      {"ID_STATICTEXT2", S::ID_STATICTEXT2, "Poll rate"},
+                      {"ID_SPINCTRLPOLLRATE", S::ID_SPINCTRLPOLLRATE, "200..2550 = 500 \"500\""},
+                      {"ID_STATICTEXT3", S::ID_STATICTEXT3, "mS"},
+                      {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_PANEL1", S::ID_PANEL1, ""},
+                  });
 }
 
 TEST_F(ProtocolPanels, S2MasterLoadThenSave)

@@ -111,7 +111,8 @@ TEST_F(SerialPanels, SyncControlsAndInitialState)
                    {"ID_STATICTEXT4", EditPortSync::ID_STATICTEXT4, "Mode"},
                    {"ID_CHOICEMODE", EditPortSync::ID_CHOICEMODE, "Master (Clock Out)|Slave (Clock In)|No Clock @0"},
                    {"ID_CHECKBOXUSECTS", EditPortSync::ID_CHECKBOXUSECTS, "Use CTS [ ]"},
-                   {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E, "Transmit sync flags when idle [ ]"},
+                   {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E,
+                    "Transmit sync flags when idle [ ]"},
                    {"ID_STATICTEXT1", EditPortSync::ID_STATICTEXT1, "NRZ"},
                    {"ID_CHOICENRZ", EditPortSync::ID_CHOICENRZ, kNrzList + " @0"},
                    {"ID_PANEL1", EditPortSync::ID_PANEL1}});

@@ -17,6 +17,7 @@
 #include "support/GuiScript.h"
 #include "support/PrivateNetwork.h"
 #include "support/TestEnvironment.h"
+#include "support/UserEvents.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
@@ -82,11 +83,11 @@ Scan ScanIn(const std::function<void()>& showModally)
         Settle();
         dialog->TextCtrlSubnet->SetValue("127.0.0.");
         const auto start = std::chrono::steady_clock::now();
-        ClickNow(dialog->ButtonRun);
+        Click(dialog->ButtonRun);
         scan.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const wxString log = dialog->TextCtrlLog->GetValue();
         scan.listedBoth = log.Contains("127.0.0.20 - ") && log.Contains("127.0.0.21 - ");
-        ClickNow(dialog->ButtonCancel);
+        Click(dialog->ButtonCancel);
     });
     press.Start(10);
     showModally();
@@ -108,11 +109,7 @@ Scan InWindowScan()
     frame->Show();
     wxTheApp->SetTopWindow(frame);
     Settle();
-    const Scan scan = ScanIn([frame] {
-        wxCommandEvent find(wxEVT_MENU, ConfigFrame::ID_MENUITEMFIND);
-        find.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(find);
-    });
+    const Scan scan = ScanIn([frame] { ChooseMenuItem(frame, ConfigFrame::ID_MENUITEMFIND); });
     frame->Destroy();
     wxTheApp->SetTopWindow(nullptr);
     // The frame is deleted at the next idle turn; let it go before the

@@ -8,7 +8,6 @@
 #include "nodeeditor/protocols/EditProtocolAnalogueMaster.h"
 
 #include "panel_helpers.h"
-#include "support/ToolkitAsserts.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -25,8 +24,6 @@
 using panel_test::Bytes;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Patterned;
-using panel_test::SpinTo;
-using panel_test::Tick;
 namespace at = record_test::at;
 
 namespace {
@@ -82,52 +79,36 @@ std::vector<wxWindow*> ChannelControls(EditProtocolAnalogueMaster* page)
     return {page->CheckBoxActiveLow, page->ChoiceChannel, page->ChoiceType, page->SpinCtrlHigh, page->SpinCtrlLow};
 }
 
-class AnaloguePage : public ::testing::Test {
-protected:
-    void SetUp() override { wxSetAssertHandler(FailOnToolkitAssert); }
-};
+using AnaloguePage = panel_test::PageTest;
 
 }  // namespace
 
 TEST_F(AnaloguePage, ControlsInOrderWithTheirStartingValues)
 {
+    using P = EditProtocolAnalogueMaster;
     Page page;
-    EXPECT_EQ(page->GetName(), "id");
-    EXPECT_EQ(page->Panel1->GetName(), "ID_PANEL1");
-    EXPECT_EQ(page->Panel1->GetParent(), page.panel);
+    // What each control shows is checked one by one below.
+    panel_test::ExpectBuiltAs(page, "id",
+                              {
+                                  {"ID_STATICTEXT1", P::ID_STATICTEXT1},
+                                  {"ID_CHOICEMODE", P::ID_CHOICEMODE},
+                                  {"ID_CHECKBOXACTIVELOW", P::ID_CHECKBOXACTIVELOW},
+                                  {"ID_STATICTEXT5", P::ID_STATICTEXT5},
+                                  {"ID_CHOICECHANNEL", P::ID_CHOICECHANNEL},
+                                  {"ID_STATICTEXT2", P::ID_STATICTEXT2},
+                                  {"ID_STATICTEXT3", P::ID_STATICTEXT3},
+                                  {"ID_CHOICETYPE", P::ID_CHOICETYPE},
+                                  {"ID_STATICTEXT4", P::ID_STATICTEXT4},
+                                  {"ID_SPINCTRLHIGH", P::ID_SPINCTRLHIGH},
+                                  {"ID_STATICTEXTTRIGGERHIGHUNIT", P::ID_STATICTEXTTRIGGERHIGHUNIT},
+                                  {"ID_STATICTEXT6", P::ID_STATICTEXT6},
+                                  {"ID_SPINCTRLLOW", P::ID_SPINCTRLLOW},
+                                  {"ID_STATICTEXTTRIGGERLOWUNIT", P::ID_STATICTEXTTRIGGERLOWUNIT},
+                                  {"ID_CHOICENODATA", P::ID_CHOICENODATA},
+                                  {"ID_PANEL1", P::ID_PANEL1},
+                              });
     EXPECT_FALSE(page->channels.has_value());
     EXPECT_EQ(page->currentChannel, 0);
-
-    const std::pair<const char*, long> controls[] = {
-        {"ID_STATICTEXT1", EditProtocolAnalogueMaster::ID_STATICTEXT1},
-        {"ID_CHOICEMODE", EditProtocolAnalogueMaster::ID_CHOICEMODE},
-        {"ID_CHECKBOXACTIVELOW", EditProtocolAnalogueMaster::ID_CHECKBOXACTIVELOW},
-        {"ID_STATICTEXT5", EditProtocolAnalogueMaster::ID_STATICTEXT5},
-        {"ID_CHOICECHANNEL", EditProtocolAnalogueMaster::ID_CHOICECHANNEL},
-        {"ID_STATICTEXT2", EditProtocolAnalogueMaster::ID_STATICTEXT2},
-        {"ID_STATICTEXT3", EditProtocolAnalogueMaster::ID_STATICTEXT3},
-        {"ID_CHOICETYPE", EditProtocolAnalogueMaster::ID_CHOICETYPE},
-        {"ID_STATICTEXT4", EditProtocolAnalogueMaster::ID_STATICTEXT4},
-        {"ID_SPINCTRLHIGH", EditProtocolAnalogueMaster::ID_SPINCTRLHIGH},
-        {"ID_STATICTEXTTRIGGERHIGHUNIT", EditProtocolAnalogueMaster::ID_STATICTEXTTRIGGERHIGHUNIT},
-        {"ID_STATICTEXT6", EditProtocolAnalogueMaster::ID_STATICTEXT6},
-        {"ID_SPINCTRLLOW", EditProtocolAnalogueMaster::ID_SPINCTRLLOW},
-        {"ID_STATICTEXTTRIGGERLOWUNIT", EditProtocolAnalogueMaster::ID_STATICTEXTTRIGGERLOWUNIT},
-        {"ID_CHOICENODATA", EditProtocolAnalogueMaster::ID_CHOICENODATA},
-        {"ID_PANEL1", EditProtocolAnalogueMaster::ID_PANEL1},
-    };
-    long previous = 0;
-    for (const auto& control : controls) {
-        wxWindow* window = page.Find<wxWindow>(control.first);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetId(), control.second) << control.first;
-        EXPECT_GT(control.second, previous) << control.first;
-        previous = control.second;
-        if (window != page->Panel1) {
-            EXPECT_EQ(window->GetParent(), page->Panel1) << control.first;
-            EXPECT_TRUE(window->IsEnabled()) << control.first;
-        }
-    }
 
     const std::pair<wxStaticText*, const char*> labels[] = {
         {page->StaticText1, "Mode"}, {page->StaticText5, "Channel"}, {page->StaticText2, "Type"},
@@ -168,7 +149,6 @@ TEST_F(AnaloguePage, ControlsInOrderWithTheirStartingValues)
     EXPECT_EQ(page->StaticTextTriggerHighUnit->GetLabel(), "mV");
     EXPECT_EQ(page->StaticTextTriggerLowUnit->GetLabel(), "mV");
 
-    panel_test::ExpectWholeAndUsable(page.frame, "fresh page");
     // Both units shown, and in Readings mode.
     Choose(page->ChoiceType, kTypeCurrent);
     Choose(page->ChoiceMode, kModeReadings);
@@ -603,8 +583,6 @@ protected:
         EXPECT_TRUE(notebook.Contains(page->GetScreenRect())) << "the page is cut by the notebook";
         EXPECT_TRUE(wxRect(wxPoint(0, 0), dialog->Panel1->GetClientSize()).Contains(dialog->Notebook->GetRect()));
     }
-
-    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
 
     static EditProtocolAnalogueMaster* PageOf(EditNodeDialog* dialog)
     {

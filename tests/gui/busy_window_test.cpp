@@ -91,15 +91,9 @@ protected:
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
 
     void Read() { Click(frame->Button1); }
-    void Menu(long id) { frame_test::ChooseMenuItem(frame, id); }
-    void GridClick(wxEventType type, int row, int col) { frame_test::NodeCellEvent(frame, type, row, col); }
-
-    void ContextMenu()
-    {
-        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, frame->Panel1->GetId(), wxGetMousePosition());
-        event.SetEventObject(frame->Panel1);
-        frame->Panel1->ProcessWindowEvent(event);
-    }
+    void Menu(long id) { ChooseMenuItem(frame, id); }
+    void GridClick(wxEventType type, int row, int col) { CellEvent(frame->NodesGrid, type, row, col); }
+    void ContextMenu() { AskForContextMenu(frame->Panel1); }
 
     DeviceDouble device;
     ScratchDirectory scratch{"vhc-busy-window"};

@@ -79,9 +79,9 @@ protected:
     void UseClosedPort() { frame->DevicePort->SetValue(wxString::Format("%u", ClosedPort())); }
     void Press(long id)
     {
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(frame->FindWindow(id));
-        frame->FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+        wxButton* button = dynamic_cast<wxButton*>(frame->FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        Click(button);
     }
 
     using Handler = void (ConfigFrame::*)(wxCommandEvent&);
@@ -309,8 +309,7 @@ TEST_F(DeviceCommands, CtrlShiftWriteTogglesMacEditingAndSendsNothing)
     EXPECT_TRUE(frame->macEditing);
     EXPECT_TRUE(frame->TextCtrl6->IsEnabled());
     // The menu item and the context menu reach the same handler.
-    wxCommandEvent menuItem(wxEVT_MENU, ConfigFrame::ID_MENUITEMWRITE);
-    frame->GetEventHandler()->ProcessEvent(menuItem);
+    ChooseMenuItem(frame, ConfigFrame::ID_MENUITEMWRITE);
     EXPECT_FALSE(frame->macEditing);
     EXPECT_FALSE(frame->TextCtrl6->IsEnabled());
     EXPECT_EQ(0, device.Connections());
@@ -396,10 +395,8 @@ TEST_F(DeviceCommands, SecondCommandIsRefusedWhileTheFirstWaits)
         attempted = true;
         for (const long id : buttons)
             Press(id);
-        for (const long id : menuItems) {
-            wxCommandEvent item(wxEVT_MENU, id);
-            frame->GetEventHandler()->ProcessEvent(item);
-        }
+        for (const long id : menuItems)
+            ChooseMenuItem(frame, id);
         connectionsDuringWait = device.Connections();
         statusAfterRefusals = Status();
     });
@@ -443,8 +440,7 @@ TEST_F(DeviceCommands, WindowClosedDuringACommandGoesWhenTheCommandHasReturned)
         300,
         [&] {
             closeRequested = true;
-            wxCommandEvent quit(wxEVT_MENU, ConfigFrame::ID_MENUITEMQUIT);
-            frame->GetEventHandler()->ProcessEvent(quit);
+            ChooseMenuItem(frame, ConfigFrame::ID_MENUITEMQUIT);
         });
     wxTheApp->ProcessIdle();
 

@@ -7,6 +7,7 @@
 #include "support/DeviceDouble.h"
 #include "support/GuiScript.h"
 #include "support/PrivateNetwork.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -69,7 +70,7 @@ wxString RunScans(FindDevices& dialog, const std::vector<wxString>& texts)
         });
         script.Step([&dialog, before] { return ScanOver(dialog, *before); }, [] {});
     }
-    script.Step([&dialog] { ClickNow(dialog.ButtonCancel); });
+    script.Step([&dialog] { Click(dialog.ButtonCancel); });
     script.Start(kBailOutMs, [&dialog] { dialog.EndModal(-1); });
     EXPECT_EQ(dialog.ShowModal(), 0);
     EXPECT_TRUE(script.Finished());
@@ -231,10 +232,10 @@ TEST(FindDevices, ScanPressedWhileAScanRunsDoesNothing)
     script.Step([&] { return silent->CommandCount("id") == 1; },
                 [&] {
                     dialog.TextCtrlSubnet->SetValue("127.0.0.");
-                    ClickNow(dialog.ButtonRun);
+                    Click(dialog.ButtonRun);
                     QueueClick(dialog.ButtonRun);
                 });
-    script.Step([&] { return LogOf(dialog).EndsWith(kDone); }, [&] { ClickNow(dialog.ButtonCancel); });
+    script.Step([&] { return LogOf(dialog).EndsWith(kDone); }, [&] { Click(dialog.ButtonCancel); });
     script.Start(kBailOutMs, [&] { dialog.EndModal(-1); });
     EXPECT_EQ(dialog.ShowModal(), 0);
     EXPECT_TRUE(script.Finished());
@@ -279,7 +280,7 @@ TEST(FindDevices, CancelOrCloseDuringAScanCloseEverySocketFirst)
                 if (end.closeBox)
                     dialog.Close();
                 else
-                    ClickNow(dialog.ButtonCancel);
+                    Click(dialog.ButtonCancel);
             });
         script.Start(kBailOutMs, [&] { dialog.EndModal(-1); });
         EXPECT_EQ(dialog.ShowModal(), end.result);
@@ -317,12 +318,7 @@ TEST(FindDevices, EscapeLeavesItOpenAndOnlyTheLogGrowsTaller)
 
     bool openAfterEscape = false;
     TimedScript script;
-    script.Step([&] {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(dialog.TextCtrlSubnet);
-        dialog.TextCtrlSubnet->GetEventHandler()->ProcessEvent(escape);
-    });
+    script.Step([&] { PressEscape(dialog.TextCtrlSubnet); });
     script.Step([&] {
         openAfterEscape = dialog.IsModal();
         dialog.Close();
@@ -349,8 +345,8 @@ TEST(FindDevices, FindCommandOpensAFreshDialogOverTheMainWindow)
                         log = LogOf(*dialog);
                         // Typed text and a log line the next dialog must not show.
                         dialog->TextCtrlSubnet->SetValue("127.0.0.9");
-                        ClickNow(dialog->ButtonRun);
-                        ClickNow(dialog->ButtonCancel);
+                        Click(dialog->ButtonRun);
+                        Click(dialog->ButtonCancel);
                     });
         script.Start(kBailOutMs, [&] {
             if (FindDevices* dialog = OpenDialog())
@@ -397,7 +393,7 @@ TEST(FindDevices, MainWindowIsBackInReachHoweverAScanFromItEnds)
             if (end.closeBox)
                 dialog->Close();
             else
-                ClickNow(dialog->ButtonCancel);
+                Click(dialog->ButtonCancel);
         };
         TimedScript script;
         script.Step(

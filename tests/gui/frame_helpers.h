@@ -1,21 +1,21 @@
 // Shared pieces of the main-window tests: a settings store wiped before
 // each test, assertion failures turned into test failures (a toolkit
 // assertion would otherwise open a box and hang the run), lookups of the
-// frame's controls by window name, the events of a menu item and of a
-// click on the nodes grid, and a command run with an event given while it
-// waits for the device.
+// frame's controls by window name, and a command run with an event given
+// while it waits for the device.  The user's own events are in
+// support/UserEvents.h.
 #ifndef VHC_TESTS_GUI_FRAME_HELPERS_H
 #define VHC_TESTS_GUI_FRAME_HELPERS_H
 
 #include "app/ConfigFrame.h"
 #include "support/ToolkitAsserts.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/debug.h>
 #include <wx/evtloop.h>
-#include <wx/grid.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -54,21 +54,6 @@ inline void CloseFrame(ConfigFrame* frame)
 {
     frame->Close(true);
     Settle();
-}
-
-// What a menu item, or its accelerator, sends to the frame.
-inline void ChooseMenuItem(ConfigFrame* frame, long id)
-{
-    wxCommandEvent event(wxEVT_MENU, static_cast<int>(id));
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-}
-
-// What the nodes grid sends for a click on one of its cells.
-inline void NodeCellEvent(ConfigFrame* frame, wxEventType type, int row, int col)
-{
-    wxGridEvent event(ConfigFrame::ID_NODESGRID, type, frame->NodesGrid, row, col);
-    frame->NodesGrid->ProcessWindowEvent(event);
 }
 
 // Runs command as the event loop would run a click, with during run by a

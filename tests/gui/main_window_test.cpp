@@ -248,8 +248,7 @@ TEST_F(FrameTest, QuitItemClosesTheWindow)
             destroyed = true;
         event.Skip();
     });
-    wxCommandEvent quit(wxEVT_MENU, ConfigFrame::ID_MENUITEMQUIT);
-    frame->GetEventHandler()->ProcessEvent(quit);
+    ChooseMenuItem(frame, ConfigFrame::ID_MENUITEMQUIT);
     Settle();
     EXPECT_TRUE(destroyed);
     frame = nullptr;

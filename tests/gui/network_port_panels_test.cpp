@@ -28,9 +28,13 @@
 #include <vector>
 
 using panel_test::Bytes;
+using panel_test::ExpectBuiltAs;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
+using panel_test::LoadThenSave;
 using panel_test::Patterned;
+using panel_test::PortPage;
+using panel_test::RunEditor;
 namespace at = record_test::at;
 
 namespace {
@@ -49,31 +53,6 @@ NodeRecord NetworkNode(uint8_t kind, uint16_t lowBits, std::vector<uint8_t> ip, 
     return node;
 }
 
-// What the user's typing leaves in a client page's address field: the
-// new text, with its text-changed event.
-template <class Panel>
-void TypeAddress(Panel* panel, const wxString& text)
-{
-    panel->TextCtrlServerIP->SetValue(text);
-}
-
-// Identifier names, parents and allocation order of a panel's controls,
-// the inner panel's identifier last.
-void ExpectControls(wxWindow* panel, wxWindow* inner, const std::vector<std::pair<const char*, long>>& controls)
-{
-    long previous = 0;
-    for (const auto& control : controls) {
-        wxWindow* window = wxWindow::FindWindowByName(control.first, panel);
-        ASSERT_NE(window, nullptr) << control.first;
-        EXPECT_EQ(window->GetId(), control.second) << control.first;
-        EXPECT_EQ(window->GetParent(), window == inner ? panel : inner) << control.first;
-        EXPECT_GT(control.second, previous) << control.first << " allocated out of order";
-        previous = control.second;
-    }
-    EXPECT_EQ(inner->GetName(), "ID_PANEL1");
-    EXPECT_EQ(inner->GetChildren().GetCount() + 1, controls.size()) << "controls the table does not name";
-}
-
 void ExpectPortSpinAtStart(wxSpinCtrl* spin)
 {
     EXPECT_EQ(spin->GetValue(), 4001);
@@ -86,30 +65,27 @@ template <class Panel>
 void ExpectServerControls(const char* ownName)
 {
     SCOPED_TRACE(ownName);
-    panel_test::ExpectOwnWindow<Panel>("id");
     Hosted<Panel> panel;
-    ExpectControls(panel.panel, panel->Panel1,
-                   {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
-                    {"ID_SPINCTRLLISTENPORT", Panel::ID_SPINCTRLLISTENPORT},
-                    {"ID_PANEL1", Panel::ID_PANEL1}});
+    ExpectBuiltAs(panel, "id",
+                  {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
+                   {"ID_SPINCTRLLISTENPORT", Panel::ID_SPINCTRLLISTENPORT},
+                   {"ID_PANEL1", Panel::ID_PANEL1}});
     EXPECT_EQ(panel->StaticText1->GetLabel(), "Port to listen on");
     ExpectPortSpinAtStart(panel->SpinCtrlListenPort);
-    panel_test::ExpectWholeAndUsable(panel.frame, ownName);
 }
 
 template <class Panel>
 void ExpectClientControls(const char* ownName, bool takesIdentifier, bool stateExpands)
 {
     SCOPED_TRACE(ownName);
-    panel_test::ExpectOwnWindow<Panel>(takesIdentifier ? "id" : "wxID_ANY");
     Hosted<Panel> panel;
-    ExpectControls(panel.panel, panel->Panel1,
-                   {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
-                    {"ID_TEXTCTRLSERVERIP", Panel::ID_TEXTCTRLSERVERIP},
-                    {"ID_TEXTIPSTATE", Panel::ID_TEXTIPSTATE},
-                    {"ID_STATICTEXT2", Panel::ID_STATICTEXT2},
-                    {"ID_SPINCTRLSERVERPORT", Panel::ID_SPINCTRLSERVERPORT},
-                    {"ID_PANEL1", Panel::ID_PANEL1}});
+    ExpectBuiltAs(panel, takesIdentifier ? "id" : "wxID_ANY",
+                  {{"ID_STATICTEXT1", Panel::ID_STATICTEXT1},
+                   {"ID_TEXTCTRLSERVERIP", Panel::ID_TEXTCTRLSERVERIP},
+                   {"ID_TEXTIPSTATE", Panel::ID_TEXTIPSTATE},
+                   {"ID_STATICTEXT2", Panel::ID_STATICTEXT2},
+                   {"ID_SPINCTRLSERVERPORT", Panel::ID_SPINCTRLSERVERPORT},
+                   {"ID_PANEL1", Panel::ID_PANEL1}});
     EXPECT_EQ(panel->StaticText1->GetLabel(), "Server IP");
     EXPECT_EQ(panel->TextCtrlServerIP->GetValue(), "192.168.1.10");
     EXPECT_EQ(panel->TextIPState->GetLabel(), "");
@@ -127,7 +103,6 @@ void ExpectClientControls(const char* ownName, bool takesIdentifier, bool stateE
         EXPECT_GE(stateWidth, columnWidth);
     else
         EXPECT_LT(stateWidth, columnWidth);
-    panel_test::ExpectWholeAndUsable(panel.frame, ownName);
 }
 
 }  // namespace
@@ -139,10 +114,8 @@ TEST(NetworkPortPanels, ControlsNamesAndInitialValues)
     ExpectClientControls<EditPortTcpClient>("EditPortTcpClient", false, true);
     ExpectClientControls<EditPortUdpClient>("EditPortUdpClient", true, false);
 
-    panel_test::ExpectOwnWindow<EditPortSpi>("id");
     Hosted<EditPortSpi> spi;
-    ExpectControls(spi.panel, spi->Panel1,
-                   {{"ID_STATICTEXT1", EditPortSpi::ID_STATICTEXT1}, {"ID_PANEL1", EditPortSpi::ID_PANEL1}});
+    ExpectBuiltAs(spi, "id", {{"ID_STATICTEXT1", EditPortSpi::ID_STATICTEXT1}, {"ID_PANEL1", EditPortSpi::ID_PANEL1}});
     EXPECT_EQ(spi->StaticText1->GetLabel(), "There are no parameters for this port");
 }
 
@@ -171,11 +144,7 @@ void ExpectRoundTrips(uint8_t kind, const char* name)
             SCOPED_TRACE(testing::Message() << name << " port word " << std::hex << stored.PortWord() << std::dec
                                             << " port " << f.port);
             Hosted<Panel> panel;
-            NodeRecord node = stored;
-            EXPECT_TRUE(panel->LoadFromNode(node));
-            EXPECT_EQ(Bytes(node), Bytes(stored)) << "loading wrote the record";
-            EXPECT_TRUE(panel->SaveToNode(node));
-            EXPECT_EQ(Bytes(node), Bytes(stored));
+            EXPECT_EQ(Bytes(LoadThenSave(panel, stored)), Bytes(stored));
         }
     }
 }
@@ -204,10 +173,7 @@ void ExpectStartValuesOnOtherKinds(uint8_t kind, bool client, bool spi, const ch
         SCOPED_TRACE(testing::Message() << name << " loaded from kind " << other);
         const NodeRecord stored = NetworkNode(static_cast<uint8_t>(other), 0xABC, {10, 0, 0, 5}, 502,
                                               static_cast<uint8_t>(0x21 + other));
-        NodeRecord node = stored;
         Hosted<Panel> panel;
-        EXPECT_TRUE(panel->LoadFromNode(node));
-
         NodeRecord expected = stored;
         expected.SetWord(at::portWord, static_cast<uint16_t>((kind << 12) | 0xABC));
         if (!spi)
@@ -216,8 +182,7 @@ void ExpectStartValuesOnOtherKinds(uint8_t kind, bool client, bool spi, const ch
             const uint8_t start[] = {192, 168, 1, 10};
             std::copy(start, start + 4, expected.bytes + at::serverIp);
         }
-        EXPECT_TRUE(panel->SaveToNode(node));
-        EXPECT_EQ(Bytes(node), Bytes(expected));
+        EXPECT_EQ(Bytes(LoadThenSave(panel, stored)), Bytes(expected));
     }
 }
 
@@ -278,13 +243,13 @@ void ExpectAddressTexts(uint8_t kind, const char* name)
         const NodeRecord stored = NetworkNode(kind, 0xABC, {172, 16, 9, 8}, 502, 0x51);
         NodeRecord node = stored;
         panel->LoadFromNode(node);
-        TypeAddress(panel.panel, c.text);
+        Type(panel->TextCtrlServerIP, c.text);
         EXPECT_EQ(panel->TextIPState->GetLabel(), c.valid ? "IP appears valid" : "IP appears invalid");
         // The verdict is read whole where it stands.
         const wxRect state = panel->TextIPState->GetRect();
         EXPECT_GE(state.width, panel->TextIPState->GetBestSize().x);
         EXPECT_TRUE(wxRect(panel->Panel1->GetClientSize()).Contains(state));
-        panel_test::SpinTo(panel->SpinCtrlServerPort, 7001);
+        SpinTo(panel->SpinCtrlServerPort, 7001);
         panel->SaveToNode(node);
 
         NodeRecord expected = stored;
@@ -404,15 +369,8 @@ TEST(NetworkPortPanels, SavingWritesOnlyThePagesOwnFields)
 }
 
 // The pages inside the real node editor, run modally.
-class NetworkPortPages : public ::testing::Test {
+class NetworkPortPages : public panel_test::PageTest {
 protected:
-    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
-
-    bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
-    {
-        return panel_test::RunEditor(node, std::move(step));
-    }
-
     // A node whose slave table saves back as it stands.
     static NodeRecord Node(uint8_t kind)
     {
@@ -423,34 +381,26 @@ protected:
         node.bytes[at::pollTime] = 50;
         return node;
     }
-
-    template <class Panel>
-    static Panel* PortPage(EditNodeDialog* dialog)
-    {
-        Panel* page = dynamic_cast<Panel*>(dialog->portPanels[dialog->portIndex]);
-        EXPECT_NE(page, nullptr) << "the port page is not of the expected class";
-        return page;
-    }
 };
 
 TEST_F(NetworkPortPages, GoingBackToTheStoredKindShowsTheStoredValues)
 {
     const NodeRecord stored = Node(PORT_TCP_CLIENT);
     NodeRecord node = stored;
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         EditPortTcpClient* client = PortPage<EditPortTcpClient>(dialog);
         ASSERT_NE(client, nullptr);
         EXPECT_EQ(client->TextCtrlServerIP->GetValue(), "10.0.0.5");
         EXPECT_EQ(client->TextIPState->GetLabel(), "IP appears valid");
         EXPECT_EQ(client->SpinCtrlServerPort->GetValue(), 502);
-        client->TextCtrlServerIP->SetValue("10.9.9.9");
-        panel_test::SpinTo(client->SpinCtrlServerPort, 9000);
+        Type(client->TextCtrlServerIP, "10.9.9.9");
+        SpinTo(client->SpinCtrlServerPort, 9000);
 
         Choose(dialog->ChoicePort, PORT_UDP_SERVER - 1);
         EditPortUdpServer* server = PortPage<EditPortUdpServer>(dialog);
         ASSERT_NE(server, nullptr);
         EXPECT_EQ(server->SpinCtrlListenPort->GetValue(), 4001);
-        panel_test::SpinTo(server->SpinCtrlListenPort, 8000);
+        SpinTo(server->SpinCtrlListenPort, 8000);
 
         Choose(dialog->ChoicePort, PORT_TCP_CLIENT - 1);
         client = PortPage<EditPortTcpClient>(dialog);
@@ -476,7 +426,7 @@ TEST_F(NetworkPortPages, AnotherKindSwitchedToAClientStartsFromTheStartValues)
         SCOPED_TRACE(testing::Message() << "kind " << int(c.from) << " to " << int(c.to));
         const NodeRecord stored = Node(c.from);
         NodeRecord node = stored;
-        const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
+        const bool accepted = RunEditor(node, [&](EditNodeDialog* dialog) {
             Choose(dialog->ChoicePort, c.to - 1);
             wxWindow* page = dialog->portPanels[dialog->portIndex];
             const auto text = [page](const char* name) { return wxWindow::FindWindowByName(name, page); };
@@ -499,9 +449,9 @@ TEST_F(NetworkPortPages, SpiKeepsThePortAreaOfTheKindBefore)
 {
     const NodeRecord stored = Node(PORT_TCP_SERVER);
     NodeRecord node = stored;
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoicePort, PORT_SPI - 1);
-        EXPECT_NE(PortPage<EditPortSpi>(dialog), nullptr);
+        PortPage<EditPortSpi>(dialog);
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
@@ -512,7 +462,7 @@ TEST_F(NetworkPortPages, SpiKeepsThePortAreaOfTheKindBefore)
 TEST_F(NetworkPortPages, EveryPageIsWholeInTheEditor)
 {
     NodeRecord node = Node(PORT_TCP_SERVER);
-    Run(node, [](EditNodeDialog* dialog) {
+    RunEditor(node, [](EditNodeDialog* dialog) {
         for (uint8_t kind : {PORT_TCP_SERVER, PORT_TCP_CLIENT, PORT_UDP_SERVER, PORT_UDP_CLIENT, PORT_SPI}) {
             Choose(dialog->ChoicePort, kind - 1);
             frame_test::Settle();

@@ -119,8 +119,8 @@ protected:
 
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
 
-    void Command(long id) { frame_test::ChooseMenuItem(frame, id); }
-    void GridEvent(wxEventType type, int row, int col) { frame_test::NodeCellEvent(frame, type, row, col); }
+    void Command(long id) { ChooseMenuItem(frame, id); }
+    void GridEvent(wxEventType type, int row, int col) { CellEvent(frame->NodesGrid, type, row, col); }
 
     // The first click of a double click makes the cell current.
     void DoubleClick(int row, int col)
@@ -407,9 +407,7 @@ TEST_F(NodeCommands, ContextMenuOffersDeviceAndNodeCommandsAndHelp)
     frame->NodesGrid->SetGridCursor(1, 0);
     // Seventh item: "Node &Delete", which acts on the current row.
     NextMenu(6);
-    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, frame->Panel1->GetId(), wxGetMousePosition());
-    event.SetEventObject(frame->Panel1);
-    frame->Panel1->ProcessWindowEvent(event);
+    AskForContextMenu(frame->Panel1);
     Settle();
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(MenuLabels(), (std::vector<wxString>{"Device Get &ID", "Device &Read", "Device &Write",

@@ -6,12 +6,12 @@
 #include "nodeeditor/PanelTable.h"
 #include "nodeeditor/SlaveRules.h"
 
-#include "cell_editor.h"
 #include "frame_helpers.h"
 #include "support/ModalBoxes.h"
 #include "modal_steps.h"
 #include "panel_helpers.h"
 #include "support/SupportedPairs.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -251,10 +251,7 @@ TEST_F(NodeEditor, EscapeDoesNotCloseTheDialog)
 {
     NodeRecord node = Node(PROTOCOL_NULL, PORT_SPI);
     const bool accepted = Run(node, [](EditNodeDialog* dialog) {
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(dialog->ChoiceProtocol);
-        dialog->ChoiceProtocol->ProcessWindowEvent(escape);
+        PressEscape(dialog->ChoiceProtocol);
         EXPECT_TRUE(dialog->IsModal());
         Click(dialog->ButtonOK);
     });
@@ -492,7 +489,7 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
         const bool accepted = Run(node, [&](EditNodeDialog* dialog) {
             dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
             wxGrid* grid = dialog->slavesPanel->GridSlaves;
-            ASSERT_TRUE(TypeIntoCellEditor(grid, c.row, c.col, c.typed));
+            ASSERT_EQ(TypeIntoCellEditor(grid, c.row, c.col, c.typed), "");
             Click(dialog->ButtonOK);
             EXPECT_TRUE(grid->IsCellEditControlShown()) << "the editor was closed before OK";
         });
@@ -505,28 +502,18 @@ TEST_F(NodeEditor, TextLeftInAnOpenCellEditorIsTakenAsAnEditOnOk)
 TEST_F(NodeEditor, ControlsCarryTheirIdentifiersAsNames)
 {
     EditNodeDialog dialog(nullptr, -1, wxDefaultPosition, wxDefaultSize);
-    const std::pair<const char*, long> controls[] = {
-        {"ID_STATICTEXT1", EditNodeDialog::ID_STATICTEXT1},
-        {"ID_STATICTEXT2", EditNodeDialog::ID_STATICTEXT2},
-        {"ID_CHOICEPROTOCOL", EditNodeDialog::ID_CHOICEPROTOCOL},
-        {"ID_CHOICEPORT", EditNodeDialog::ID_CHOICEPORT},
-        {"ID_STATICTEXTWARNING", EditNodeDialog::ID_STATICTEXTWARNING},
-        {"ID_NOTEBOOK", EditNodeDialog::ID_NOTEBOOK},
-        {"ID_BUTTONOK", EditNodeDialog::ID_BUTTONOK},
-        {"ID_BUTTONCANCEL", EditNodeDialog::ID_BUTTONCANCEL},
-        {"ID_PANEL1", EditNodeDialog::ID_PANEL1},
-    };
-    long previous = 0;
-    for (const auto& control : controls) {
-        wxWindow* window = dialog.FindWindow(control.first);
-        ASSERT_NE(window, nullptr) << control.first;
-        EXPECT_EQ(window->GetId(), control.second) << control.first;
-        EXPECT_EQ(window->GetParent(), control.second == EditNodeDialog::ID_PANEL1 ? static_cast<wxWindow*>(&dialog)
-                                                                                  : dialog.Panel1)
-            << control.first;
-        EXPECT_GT(control.second, previous) << control.first;
-        previous = control.second;
-    }
+    panel_test::ExpectControls(&dialog, dialog.Panel1,
+                               {
+                                   {"ID_STATICTEXT1", EditNodeDialog::ID_STATICTEXT1},
+                                   {"ID_STATICTEXT2", EditNodeDialog::ID_STATICTEXT2},
+                                   {"ID_CHOICEPROTOCOL", EditNodeDialog::ID_CHOICEPROTOCOL},
+                                   {"ID_CHOICEPORT", EditNodeDialog::ID_CHOICEPORT},
+                                   {"ID_STATICTEXTWARNING", EditNodeDialog::ID_STATICTEXTWARNING},
+                                   {"ID_NOTEBOOK", EditNodeDialog::ID_NOTEBOOK},
+                                   {"ID_BUTTONOK", EditNodeDialog::ID_BUTTONOK},
+                                   {"ID_BUTTONCANCEL", EditNodeDialog::ID_BUTTONCANCEL},
+                                   {"ID_PANEL1", EditNodeDialog::ID_PANEL1},
+                               });
     // Neither button is the toolkit's OK or Cancel, so Escape finds none.
     EXPECT_EQ(dialog.FindWindow(wxID_OK), nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
@@ -594,7 +581,7 @@ TEST_F(HandOver, OpenCellEditorReachesTheSlotOnlyOnOk)
         const std::vector<uint8_t> before = Image();
         WhenModal<EditNodeDialog>([&](EditNodeDialog* dialog) {
             dialog->Notebook->SetSelection(static_cast<size_t>(dialog->Notebook->FindPage(dialog->slavesPanel)));
-            ASSERT_TRUE(TypeIntoCellEditor(dialog->slavesPanel->GridSlaves, kSlaveRowId, 2, "42"));
+            ASSERT_EQ(TypeIntoCellEditor(dialog->slavesPanel->GridSlaves, kSlaveRowId, 2, "42"), "");
             if (ending == OK)
                 Click(dialog->ButtonOK);
             else if (ending == CANCEL)

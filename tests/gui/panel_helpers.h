@@ -1,14 +1,17 @@
 // Shared pieces of the parameter panel tests: the records of
-// support/TestRecords.h, a panel hosted on
-// a notebook page of a shown window as the node editor hosts it, the
-// user's own steps on its controls, and the check that every control is
-// whole and usable where it stands.
+// support/TestRecords.h, a panel hosted on a notebook page of a shown
+// window as the node editor hosts it, the check of a panel's controls
+// against a table of them, a load followed by a save, the node editor run
+// modally with its port page at hand, and the check that every control is
+// whole and usable where it stands.  The user's own events are in
+// support/UserEvents.h.
 #ifndef VHC_TESTS_GUI_PANEL_HELPERS_H
 #define VHC_TESTS_GUI_PANEL_HELPERS_H
 
 #include "config/ConfigImage.h"
 #include "nodeeditor/EditNodeDialog.h"
 #include "support/TestRecords.h"
+#include "support/UserEvents.h"
 
 #include "frame_helpers.h"
 #include "modal_steps.h"
@@ -19,12 +22,15 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/spinctrl.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,23 +112,99 @@ void ExpectOwnWindow(const char* name, const std::string& context = std::string(
     frame_test::Settle();
 }
 
-// What the user's hand does, with the event the toolkit sends for it.
-inline void Tick(wxCheckBox* box, bool ticked)
+// One control as the user sees it: a label's or a button's text, a text's
+// value, a check box's text and state, a spin control's range, value and
+// text, a list's items and the selected index; nothing for a panel.
+inline std::string Shown(wxWindow* window)
 {
-    box->SetValue(ticked);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(ticked ? 1 : 0);
-    box->ProcessWindowEvent(event);
+    if (wxSpinCtrl* spin = dynamic_cast<wxSpinCtrl*>(window))
+        return wxString::Format("%d..%d = %d \"%s\"", spin->GetMin(), spin->GetMax(), spin->GetValue(),
+                                spin->GetTextValue())
+            .utf8_string();
+    if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(window))
+        return box->GetLabel().utf8_string() + (box->GetValue() ? " [x]" : " [ ]");
+    if (wxChoice* choice = dynamic_cast<wxChoice*>(window)) {
+        std::string items;
+        for (unsigned int i = 0; i < choice->GetCount(); ++i)
+            items += (i ? "|" : "") + choice->GetString(i).utf8_string();
+        return items + " @" + std::to_string(choice->GetSelection());
+    }
+    if (wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(window))
+        return text->GetValue().utf8_string();
+    if (dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxButton*>(window))
+        return window->GetLabel().utf8_string();
+    return "";
 }
 
-inline void SpinTo(wxSpinCtrl* spin, int value)
+// Lists several pages offer, as Shown gives their items.
+const std::string kNoDataList =
+    "Don't send anything when no data|Send all 0's when no data|Send last known when no data";
+const std::string kNrzList = "No NRZ|NRZs|NRZi";
+
+// A row of a page's control table: the control's window name (its
+// identifier's name) and identifier, what Shown gives for it at first
+// (where the table says), and its parent where that is not the usual one:
+// the inner panel for a control, the page for the inner panel.
+struct ControlRow {
+    const char* name;
+    long id;
+    std::optional<std::string> shown = std::nullopt;
+    wxWindow* parent = nullptr;
+};
+
+// The page's controls, given in the order their identifiers are
+// allocated: each found below the page by its name, with its identifier,
+// its parent and what it shows, enabled, a panel among them taking tab
+// traversal; the inner panel, named "ID_PANEL1" and a child of the page,
+// allocated after every control on it.  The table names every window of
+// the page and of its inner panel but the static boxes, which only frame
+// other controls.
+inline void ExpectControls(wxWindow* page, wxWindow* inner, const std::vector<ControlRow>& rows)
 {
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetPosition(spin->GetValue());
-    spin->ProcessWindowEvent(event);
+    EXPECT_EQ(inner->GetName(), "ID_PANEL1");
+    EXPECT_EQ(inner->GetParent(), page);
+    long previous = 0;
+    bool innerNamed = false;
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        wxWindow* window = wxWindow::FindWindowByName(row.name, page);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetId(), row.id);
+        EXPECT_GT(row.id, previous) << "allocated out of order";
+        previous = row.id;
+        wxWindow* parent = row.parent != nullptr ? row.parent : window == inner ? page : inner;
+        EXPECT_EQ(window->GetParent(), parent);
+        if (window->GetParent() == inner) {
+            EXPECT_LT(row.id, inner->GetId()) << "allocated after the inner panel";
+        }
+        if (row.shown) {
+            EXPECT_EQ(Shown(window), *row.shown);
+        }
+        EXPECT_TRUE(window->IsEnabled());
+        if (dynamic_cast<wxPanel*>(window) != nullptr) {
+            EXPECT_TRUE(window->HasFlag(wxTAB_TRAVERSAL));
+        }
+        innerNamed = innerNamed || window == inner;
+    }
+    EXPECT_TRUE(innerNamed) << "the table does not name the inner panel";
+    size_t windows = 0;
+    for (wxWindow* parent : {page, inner}) {
+        for (wxWindow* child : parent->GetChildren())
+            windows += dynamic_cast<wxStaticBox*>(child) == nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(windows, rows.size()) << "windows the table does not name";
+}
+
+// What a page leaves in a copy of node that it loads and then saves; the
+// load itself writes nothing.
+template <class Panel>
+NodeRecord LoadThenSave(const Hosted<Panel>& hosted, const NodeRecord& node)
+{
+    NodeRecord working = node;
+    EXPECT_TRUE(hosted->LoadFromNode(working));
+    EXPECT_EQ(Bytes(working), Bytes(node)) << "loading wrote the record";
+    EXPECT_TRUE(hosted->SaveToNode(working));
+    return working;
 }
 
 // The size a control needs.  Once GTK has drawn a text entry, the toolkit
@@ -179,6 +261,44 @@ inline void ExpectWholeAndUsable(wxWindow* top, const std::string& context = std
         }
     }
 }
+
+// The panel as the editor builds it: its window name, the table of its
+// controls, nothing cut or squeezed, and its own window when built with
+// another identifier, position and size.
+template <class Panel>
+void ExpectBuiltAs(const Hosted<Panel>& hosted, const char* panelName, const std::vector<ControlRow>& rows)
+{
+    EXPECT_EQ(hosted->GetName(), panelName);
+    ExpectControls(hosted.panel, hosted->Panel1, rows);
+    ExpectWholeAndUsable(hosted.frame, panelName);
+    ExpectOwnWindow<Panel>(panelName);
+}
+
+// The port page standing now in the node editor, of the class expected,
+// and on the notebook under its title where one is given.
+template <class Panel>
+Panel* PortPage(EditNodeDialog* dialog, const char* title = nullptr)
+{
+    wxPanel* page = dialog->portPanels[dialog->portIndex];
+    if (title != nullptr) {
+        const int position = dialog->Notebook->FindPage(page);
+        EXPECT_NE(position, wxNOT_FOUND) << title;
+        if (position != wxNOT_FOUND) {
+            EXPECT_EQ(dialog->Notebook->GetPageText(static_cast<size_t>(position)), title);
+        }
+    }
+    Panel* typed = dynamic_cast<Panel*>(page);
+    EXPECT_NE(typed, nullptr) << "the port page is not of the expected class";
+    return typed;
+}
+
+// A test of pages: a toolkit assertion fails it, and so does a step
+// queued for a dialog that never opened.
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override { wxSetAssertHandler(frame_test::FailOnAssert); }
+    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
+};
 
 }  // namespace panel_test
 

@@ -23,87 +23,23 @@
 #include <string>
 #include <vector>
 
+using panel_test::ControlRow;
+using panel_test::ExpectBuiltAs;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
+using panel_test::kNoDataList;
+using panel_test::kNrzList;
+using panel_test::LoadThenSave;
 using panel_test::Patterned;
+using panel_test::RunEditor;
+using panel_test::Shown;
 namespace at = record_test::at;
 
 namespace {
 
-class ProtocolPanels : public ::testing::Test {
-protected:
-    void SetUp() override { wxSetAssertHandler(frame_test::FailOnAssert); }
-};
+using ProtocolPanels = panel_test::PageTest;
 
-// One control as the user sees it: a label's text, a check box's text and
-// state, a spin control's range, value and text, a list's items and the
-// selected index.
-std::string Shown(wxWindow* window)
-{
-    if (wxSpinCtrl* spin = dynamic_cast<wxSpinCtrl*>(window))
-        return wxString::Format("%d..%d = %d \"%s\"", spin->GetMin(), spin->GetMax(), spin->GetValue(),
-                                spin->GetTextValue())
-            .utf8_string();
-    if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(window))
-        return box->GetLabel().utf8_string() + (box->GetValue() ? " [x]" : " [ ]");
-    if (wxChoice* choice = dynamic_cast<wxChoice*>(window)) {
-        std::string items;
-        for (unsigned int i = 0; i < choice->GetCount(); ++i)
-            items += (i ? "|" : "") + choice->GetString(i).utf8_string();
-        return items + " @" + std::to_string(choice->GetSelection());
-    }
-    if (wxStaticText* label = dynamic_cast<wxStaticText*>(window))
-        return label->GetLabel().utf8_string();
-    return "";
-}
-
-struct Control {
-    const char* name;
-    long id;
-    std::string shown;
-};
-
-const std::string kNoDataList = "Don't send anything when no data|Send all 0's when no data|Send last known when no data";
-const std::string kNrzList = "No NRZ|NRZs|NRZi";
 const std::string kImplementationList = "Implimentation US&S|Implimentation GE / Harmon";
-
-// The panel as the editor builds it: its window name and identifier, and
-// its controls in the order their identifiers were allocated (the inner
-// panel last), each a child of the inner panel with its identifier's
-// name, showing what the constructor gave it; nothing cut or squeezed.
-template <class Panel>
-void ExpectBuiltAs(const char* panelName, const std::vector<Control>& controls)
-{
-    Hosted<Panel> hosted;
-    EXPECT_EQ(hosted->GetName(), panelName);
-    panel_test::ExpectOwnWindow<Panel>(panelName);
-
-    long previous = 0;
-    for (const Control& control : controls) {
-        SCOPED_TRACE(control.name);
-        wxWindow* window = wxWindow::FindWindowByName(control.name, hosted.panel);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetId(), control.id);
-        EXPECT_GT(control.id, previous);
-        previous = control.id;
-        EXPECT_EQ(window->GetParent(), control.id == Panel::ID_PANEL1 ? static_cast<wxWindow*>(hosted.panel)
-                                                                       : static_cast<wxWindow*>(hosted->Panel1));
-        EXPECT_EQ(Shown(window), control.shown);
-        EXPECT_TRUE(window->IsEnabled());
-    }
-    EXPECT_EQ(hosted->Panel1->GetChildren().size() + 1, controls.size());
-    EXPECT_EQ(hosted->GetChildren().size(), 1u);
-    panel_test::ExpectWholeAndUsable(hosted.frame, panelName);
-}
-
-// What a page leaves in a record that it loads and then saves.
-template <class Panel>
-NodeRecord LoadedThenSaved(Hosted<Panel>& hosted, NodeRecord node)
-{
-    EXPECT_TRUE(hosted->LoadFromNode(node));
-    EXPECT_TRUE(hosted->SaveToNode(node));
-    return node;
-}
 
 // A stored word and pollTime, and what a load followed by a save without a
 // change leaves in them.
@@ -128,7 +64,7 @@ void ExpectRoundTrips(uint8_t code, const std::vector<RoundTrip>& cases)
         expected.SetWord(at::protocolParams, c.savedParams);
         expected.bytes[at::pollTime] = c.savedPollTime;
 
-        ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
+        ExpectSameBytesBut(LoadThenSave(hosted, node), expected, {},
                            wxString::Format("params %04X pollTime %d:", c.params, c.pollTime).utf8_string());
     }
 }
@@ -152,7 +88,7 @@ void ExpectInitialValuesOverOtherProtocols(uint8_t code, uint16_t keptBits, uint
             if (pollTime >= 0)
                 expected.bytes[at::pollTime] = static_cast<uint8_t>(pollTime);
 
-            ExpectSameBytesBut(LoadedThenSaved(hosted, node), expected, {},
+            ExpectSameBytesBut(LoadThenSave(hosted, node), expected, {},
                                wxString::Format("from protocol %d, params %04X:", other, params).utf8_string());
         }
     }
@@ -197,7 +133,7 @@ namespace {
 
 // The framing rows both S2 pages begin with.
 template <class P>
-std::vector<Control> S2FramingControls()
+std::vector<ControlRow> S2FramingControls()
 {
     return {
         {"ID_STATICTEXT1", P::ID_STATICTEXT1, "Number of start flags"},
@@ -216,71 +152,76 @@ std::vector<Control> S2FramingControls()
 TEST_F(ProtocolPanels, S2PagesAreBuiltWithTheirInitialValues)
 {
     using M = EditProtocolS2Master;
-    std::vector<Control> master = S2FramingControls<M>();
+    std::vector<ControlRow> master = S2FramingControls<M>();
     master.insert(master.end(), {
         {"ID_STATICTEXT3", M::ID_STATICTEXT3, "Poll interval"},
         {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "100..2550 = 1000 \"1000\""},
         {"ID_STATICTEXT4", M::ID_STATICTEXT4, "mSec"},
         {"ID_PANEL1", M::ID_PANEL1, ""},
     });
-    ExpectBuiltAs<M>("id", master);
-    // The poll interval's layout size is a floor, never a squeeze.
     Hosted<M> hosted;
+    ExpectBuiltAs(hosted, "id", master);
+    // The poll interval's layout size is a floor, never a squeeze.
     const wxSize size = hosted->SpinCtrlPollInterval->GetSize();
     const wxSize table = hosted->SpinCtrlPollInterval->FromDIP(wxSize(82, 25));
     EXPECT_GE(size.x, table.x);
     EXPECT_GE(size.y, table.y);
 
     using S = EditProtocolS2Slave;
-    std::vector<Control> slave = S2FramingControls<S>();
+    std::vector<ControlRow> slave = S2FramingControls<S>();
     slave.push_back({"ID_PANEL1", S::ID_PANEL1, ""});
-    ExpectBuiltAs<S>("id", slave);
+    Hosted<S> slavePage;
+    ExpectBuiltAs(slavePage, "id", slave);
 }
 
 TEST_F(ProtocolPanels, GenisysPagesAreBuiltWithTheirInitialValues)
 {
     using M = EditProtocolGenisysMaster;
-    ExpectBuiltAs<M>("id",
-                     {
-                         {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Poll interval"},
-                         {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "200..2550 = 500 \"500\""},
-                         {"ID_STATICTEXT2", M::ID_STATICTEXT2, "mS"},
-                         {"ID_CHECKBOXSECUREPOLLS", M::ID_CHECKBOXSECUREPOLLS, "Secure polls [ ]"},
-                         {"ID_CHECKBOXCONTROLSCHECKBACK", M::ID_CHECKBOXCONTROLSCHECKBACK, "Controls checkback [ ]"},
-                         {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_CHOICEIMPLIMENTATION", M::ID_CHOICEIMPLIMENTATION, kImplementationList + " @0"},
-                         {"ID_PANEL1", M::ID_PANEL1, ""},
-                     });
+    Hosted<M> master;
+    ExpectBuiltAs(master, "id",
+                  {
+                      {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Poll interval"},
+                      {"ID_SPINCTRLPOLLINTERVAL", M::ID_SPINCTRLPOLLINTERVAL, "200..2550 = 500 \"500\""},
+                      {"ID_STATICTEXT2", M::ID_STATICTEXT2, "mS"},
+                      {"ID_CHECKBOXSECUREPOLLS", M::ID_CHECKBOXSECUREPOLLS, "Secure polls [ ]"},
+                      {"ID_CHECKBOXCONTROLSCHECKBACK", M::ID_CHECKBOXCONTROLSCHECKBACK, "Controls checkback [ ]"},
+                      {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_CHOICEIMPLIMENTATION", M::ID_CHOICEIMPLIMENTATION, kImplementationList + " @0"},
+                      {"ID_PANEL1", M::ID_PANEL1, ""},
+                  });
     using S = EditProtocolGenisysSlave;
-    ExpectBuiltAs<S>("wxID_ANY",
-                     {
-                         {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_CHOICE2", S::ID_CHOICE2, kImplementationList + " @0"},
-                         {"ID_PANEL1", S::ID_PANEL1, ""},
-                     });
+    Hosted<S> slave;
+    ExpectBuiltAs(slave, "wxID_ANY",
+                  {
+                      {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_CHOICE2", S::ID_CHOICE2, kImplementationList + " @0"},
+                      {"ID_PANEL1", S::ID_PANEL1, ""},
+                  });
 }
 
 TEST_F(ProtocolPanels, HostPagesAreBuiltWithTheirInitialValues)
 {
     using M = EditProtocolHostMaster;
-    ExpectBuiltAs<M>("id",
-                     {
-                         {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Loop number"},
-                         {"ID_SPINCTRLLOOPNUMBER", M::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
-                         {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_PANEL1", M::ID_PANEL1, ""},
-                     });
+    Hosted<M> master;
+    ExpectBuiltAs(master, "id",
+                  {
+                      {"ID_STATICTEXT1", M::ID_STATICTEXT1, "Loop number"},
+                      {"ID_SPINCTRLLOOPNUMBER", M::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
+                      {"ID_CHOICENODATA", M::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_PANEL1", M::ID_PANEL1, ""},
+                  });
     using S = EditProtocolHostSlave;
-    ExpectBuiltAs<S>("id",
-                     {
-                         {"ID_STATICTEXT1", S::ID_STATICTEXT1, "Loop number"},
-                         {"ID_SPINCTRLLOOPNUMBER", S::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
-                         {"ID_STATICTEXT2", S::ID_STATICTEXT2, "Poll rate"},
-                         {"ID_SPINCTRLPOLLRATE", S::ID_SPINCTRLPOLLRATE, "200..2550 = 500 \"500\""},
-                         {"ID_STATICTEXT3", S::ID_STATICTEXT3, "mS"},
-                         {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
-                         {"ID_PANEL1", S::ID_PANEL1, ""},
-                     });
+    Hosted<S> slave;
+    ExpectBuiltAs(slave, "id",
+                  {
+                      {"ID_STATICTEXT1", S::ID_STATICTEXT1, "Loop number"},
+                      {"ID_SPINCTRLLOOPNUMBER", S::ID_SPINCTRLLOOPNUMBER, "0..255 = 0 \"0\""},
+                      {"ID_STATICTEXT2", S::ID_STATICTEXT2, "Poll rate"},
+                      {"ID_SPINCTRLPOLLRATE", S::ID_SPINCTRLPOLLRATE, "200..2550 = 500 \"500\""},
+                      {"ID_STATICTEXT3", S::ID_STATICTEXT3, "mS"},
+                      {"ID_CHOICENODATA", S::ID_CHOICENODATA, kNoDataList + " @0"},
+                      {"ID_PANEL1", S::ID_PANEL1, ""},
+                  });
 }
 
 TEST_F(ProtocolPanels, S2MasterLoadThenSave)
@@ -411,12 +352,12 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
 {
     // The largest value of every spin control is what its byte stores.
     Hosted<EditProtocolS2Master> s2;
-    panel_test::SpinTo(s2->SpinCtrlStartFlags, 15);
-    panel_test::SpinTo(s2->SpinCtrlEndFlags, 0);
-    panel_test::Tick(s2->CheckBoxBitStuffing, true);
+    SpinTo(s2->SpinCtrlStartFlags, 15);
+    SpinTo(s2->SpinCtrlEndFlags, 0);
+    Tick(s2->CheckBoxBitStuffing, true);
     Choose(s2->ChoiceNrz, 2);
     Choose(s2->ChoiceNoData, 2);
-    panel_test::SpinTo(s2->SpinCtrlPollInterval, 2550);
+    SpinTo(s2->SpinCtrlPollInterval, 2550);
     NodeRecord node = Patterned(PROTOCOL_S2_SLAVE, PORT_SPI);
     node.SetWord(at::protocolParams, 0x8000);
     NodeRecord expected = node;
@@ -427,8 +368,8 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     ExpectSameBytesBut(node, expected, {}, "S2 Master:");
 
     Hosted<EditProtocolGenisysMaster> genisys;
-    panel_test::SpinTo(genisys->SpinCtrlPollInterval, 2550);
-    panel_test::Tick(genisys->CheckBoxControlsCheckback, true);
+    SpinTo(genisys->SpinCtrlPollInterval, 2550);
+    Tick(genisys->CheckBoxControlsCheckback, true);
     Choose(genisys->ChoiceImplimentation, 1);
     node = Patterned(PROTOCOL_NULL, PORT_SPI);
     node.SetWord(at::protocolParams, 0x0040);
@@ -439,8 +380,8 @@ TEST_F(ProtocolPanels, EditsReachTheRecordOnSave)
     ExpectSameBytesBut(node, expected, {}, "Genisys Master:");
 
     Hosted<EditProtocolHostSlave> host;
-    panel_test::SpinTo(host->SpinCtrlLoopNumber, 255);
-    panel_test::SpinTo(host->SpinCtrlPollRate, 2545);
+    SpinTo(host->SpinCtrlLoopNumber, 255);
+    SpinTo(host->SpinCtrlPollRate, 2545);
     Choose(host->ChoiceNoData, 1);
     node = Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
     node.SetWord(at::protocolParams, 0x0000);
@@ -467,13 +408,13 @@ TEST_F(ProtocolPanels, TypedPollTimesAreStoredInWholeTensOfMilliseconds)
     Hosted<EditProtocolHostSlave> host;
     for (const Case& c : cases) {
         NodeRecord node = Patterned(PROTOCOL_NULL, PORT_SPI);
-        panel_test::SpinTo(s2->SpinCtrlPollInterval, c.typed);
+        SpinTo(s2->SpinCtrlPollInterval, c.typed);
         s2->SaveToNode(node);
         EXPECT_EQ(node.bytes[at::pollTime], c.s2Master) << "S2 Master " << c.typed;
-        panel_test::SpinTo(genisys->SpinCtrlPollInterval, c.typed);
+        SpinTo(genisys->SpinCtrlPollInterval, c.typed);
         genisys->SaveToNode(node);
         EXPECT_EQ(node.bytes[at::protocolParams + 1], c.genisysMaster) << "Genisys Master " << c.typed;
-        panel_test::SpinTo(host->SpinCtrlPollRate, c.typed);
+        SpinTo(host->SpinCtrlPollRate, c.typed);
         host->SaveToNode(node);
         EXPECT_EQ(node.bytes[at::pollTime], c.hostSlave) << "Host Slave " << c.typed;
     }
@@ -484,32 +425,20 @@ TEST_F(ProtocolPanels, HostSlaveKeepsPollRateChangesToItself)
     Hosted<EditProtocolHostSlave> host;
     std::vector<long> reached;
     host.frame->Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& event) { reached.push_back(event.GetId()); });
-    panel_test::SpinTo(host->SpinCtrlPollRate, 700);
-    panel_test::SpinTo(host->SpinCtrlLoopNumber, 9);
+    SpinTo(host->SpinCtrlPollRate, 700);
+    SpinTo(host->SpinCtrlLoopNumber, 9);
     // Only the loop number's change goes on up to the frame.
     EXPECT_EQ(reached, std::vector<long>{EditProtocolHostSlave::ID_SPINCTRLLOOPNUMBER});
     EXPECT_EQ(host->SpinCtrlPollRate->GetValue(), 700);
 }
 
-namespace {
-
-class EditorPages : public ProtocolPanels {
-protected:
-    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
-
-    bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
-    {
-        return panel_test::RunEditor(node, std::move(step));
-    }
-};
-
-}  // namespace
+using EditorPages = panel_test::PageTest;
 
 TEST_F(EditorPages, GenisysMasterToSlaveKeepsByte2AndBits0_1_6_7)
 {
     NodeRecord node = Patterned(PROTOCOL_GENISYS_MASTER, PORT_TCP_SERVER);
     node.SetWord(at::protocolParams, 0xA7FF);
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoiceProtocol, PROTOCOL_GENISYS_SLAVE - 1);
         auto* slave = dynamic_cast<EditProtocolGenisysSlave*>(dialog->Notebook->GetPage(0));
         ASSERT_NE(slave, nullptr);
@@ -530,7 +459,7 @@ TEST_F(EditorPages, S2MasterToSlaveKeepsPollTime)
     node.SetWord(at::protocolParams, 0xFFFF);
     // A value the master page would have saved as 10.
     node.bytes[at::pollTime] = 7;
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoiceProtocol, PROTOCOL_S2_SLAVE - 1);
         Click(dialog->ButtonOK);
     });
@@ -544,11 +473,11 @@ TEST_F(EditorPages, HostSlavePollRateReachesTheRecordOnlyWhenTheDialogCloses)
 {
     NodeRecord node = Patterned(PROTOCOL_HOST_SLAVE, PORT_SPI);
     node.bytes[at::pollTime] = 30;
-    const bool accepted = Run(node, [&node](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [&node](EditNodeDialog* dialog) {
         auto* host = dynamic_cast<EditProtocolHostSlave*>(dialog->Notebook->GetPage(0));
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->SpinCtrlPollRate->GetValue(), 300);
-        panel_test::SpinTo(host->SpinCtrlPollRate, 1234);
+        SpinTo(host->SpinCtrlPollRate, 1234);
         EXPECT_EQ(node.bytes[at::pollTime], 30);
         Click(dialog->ButtonOK);
     });
@@ -559,7 +488,7 @@ TEST_F(EditorPages, HostSlavePollRateReachesTheRecordOnlyWhenTheDialogCloses)
 TEST_F(EditorPages, EveryPageFitsTheEditor)
 {
     NodeRecord node = Patterned(PROTOCOL_HOST_MASTER, PORT_TCP_SERVER);
-    Run(node, [](EditNodeDialog* dialog) {
+    RunEditor(node, [](EditNodeDialog* dialog) {
         for (int code = PROTOCOL_S2_MASTER; code <= PROTOCOL_HOST_SLAVE; ++code) {
             Choose(dialog->ChoiceProtocol, code - 1);
             frame_test::Settle();

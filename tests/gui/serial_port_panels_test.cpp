@@ -21,24 +21,18 @@
 #include <vector>
 
 using panel_test::Bytes;
+using panel_test::ExpectBuiltAs;
 using panel_test::ExpectSameBytesBut;
 using panel_test::ExpectWholeAndUsable;
 using panel_test::Hosted;
+using panel_test::kNrzList;
+using panel_test::LoadThenSave;
 using panel_test::Patterned;
-using panel_test::SpinTo;
-using panel_test::Tick;
+using panel_test::PortPage;
+using panel_test::RunEditor;
 namespace at = record_test::at;
 
 namespace {
-
-// A control of a page: its identifier's name and value, and what it
-// shows at first (a label, the selected item, a spin control's text;
-// nothing for the inner panel).
-struct Control {
-    const char* name;
-    long id;
-    const char* shown;
-};
 
 std::vector<std::string> Items(wxChoice* choice)
 {
@@ -46,59 +40,6 @@ std::vector<std::string> Items(wxChoice* choice)
     for (unsigned int i = 0; i < choice->GetCount(); ++i)
         items.push_back(choice->GetString(i).ToStdString());
     return items;
-}
-
-wxString Shown(wxWindow* window)
-{
-    if (wxChoice* choice = dynamic_cast<wxChoice*>(window))
-        return choice->GetStringSelection();
-    if (wxSpinCtrl* spin = dynamic_cast<wxSpinCtrl*>(window))
-        return spin->GetTextValue();
-    return window->GetLabel();
-}
-
-// Each control is a child of the inner panel under its identifier's name,
-// shows its first state (every check box cleared), and identifiers rise in
-// creation order with the inner panel's last.  The page window carries
-// its name, and takes the identifier it is handed only where it is named
-// "id".
-template <class Panel>
-void ExpectControls(const Hosted<Panel>& hosted, const char* panelName, std::initializer_list<Control> controls)
-{
-    EXPECT_EQ(hosted->GetName(), panelName);
-    EXPECT_EQ(hosted->Panel1->GetName(), "ID_PANEL1");
-    EXPECT_EQ(hosted->Panel1->GetParent(), hosted.panel);
-    long previous = 0;
-    for (const Control& control : controls) {
-        wxWindow* window = wxWindow::FindWindowByName(control.name, hosted.panel);
-        ASSERT_NE(window, nullptr) << control.name;
-        EXPECT_EQ(window->GetId(), control.id) << control.name;
-        if (window != hosted->Panel1) {
-            EXPECT_EQ(window->GetParent(), hosted->Panel1) << control.name;
-            EXPECT_EQ(Shown(window), control.shown) << control.name;
-        }
-        if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(window)) {
-            EXPECT_FALSE(box->GetValue()) << control.name;
-        }
-        EXPECT_GT(control.id, previous) << control.name << " is out of allocation order";
-        previous = control.id;
-    }
-    EXPECT_EQ(previous, Panel::ID_PANEL1);
-    EXPECT_EQ(hosted->Panel1->GetChildren().size(), controls.size() - 1);
-    ExpectWholeAndUsable(hosted.frame, panelName);
-
-    panel_test::ExpectOwnWindow<Panel>(panelName);
-}
-
-// Loads node into the panel and saves it into a copy at once.
-template <class Panel>
-NodeRecord LoadThenSave(const Hosted<Panel>& hosted, const NodeRecord& node)
-{
-    NodeRecord working = node;
-    EXPECT_TRUE(hosted->LoadFromNode(working));
-    EXPECT_EQ(Bytes(working), Bytes(node)) << "a load wrote the record";
-    EXPECT_TRUE(hosted->SaveToNode(working));
-    return working;
 }
 
 NodeRecord Serial(uint8_t kind, uint16_t comPort, uint8_t baudCode, uint16_t lastWord, uint8_t seed = 0x40)
@@ -133,24 +74,24 @@ std::vector<uint8_t> OtherKinds(uint8_t own)
 const uint8_t kAsyncCodes[] = {1, 2, 4, 8, 16, 24, 32, 48, 64, 93, 96, 192};
 const uint8_t kSyncCodes[] = {1, 2, 4, 8, 16};
 
-class SerialPanels : public ::testing::Test {
-protected:
-    void SetUp() override { wxSetAssertHandler(frame_test::FailOnAssert); }
-};
+const std::string kAttenuationList = "-10.5 dB|-9.0 dB|-7.5 dB|-6.0 dB|-4.5 dB|-3.0 dB|-1.5 dB|0 dB";
+
+using SerialPanels = panel_test::PageTest;
 
 }  // namespace
 
 TEST_F(SerialPanels, AsyncControlsAndInitialState)
 {
     Hosted<EditPortUart> page;
-    ExpectControls(page, "wxID_ANY",
-                   {{"ID_STATICTEXT2", EditPortUart::ID_STATICTEXT2, "Com Port"},
-                    {"ID_CHOICECOMPORT", EditPortUart::ID_CHOICECOMPORT, "COM1"},
-                    {"ID_STATICTEXT3", EditPortUart::ID_STATICTEXT3, "Baud Rate"},
-                    {"ID_CHOICEBAUD", EditPortUart::ID_CHOICEBAUD, "9600"},
-                    {"ID_STATICTEXT4", EditPortUart::ID_STATICTEXT4, "Format"},
-                    {"ID_CHOICEFORMAT", EditPortUart::ID_CHOICEFORMAT, "8 N 1"},
-                    {"ID_PANEL1", EditPortUart::ID_PANEL1, nullptr}});
+    ExpectBuiltAs(page, "wxID_ANY",
+                  {{"ID_STATICTEXT2", EditPortUart::ID_STATICTEXT2, "Com Port"},
+                   {"ID_CHOICECOMPORT", EditPortUart::ID_CHOICECOMPORT, "COM1|COM2|COM3 @0"},
+                   {"ID_STATICTEXT3", EditPortUart::ID_STATICTEXT3, "Baud Rate"},
+                   {"ID_CHOICEBAUD", EditPortUart::ID_CHOICEBAUD,
+                    "600|1200|2400|4800|9600|14400|19200|28800|38400|56000|57600|115200 @4"},
+                   {"ID_STATICTEXT4", EditPortUart::ID_STATICTEXT4, "Format"},
+                   {"ID_CHOICEFORMAT", EditPortUart::ID_CHOICEFORMAT, "8 N 1|8 N 2|8 E 1|8 O 1|7 E 1|7 O 1 @0"},
+                   {"ID_PANEL1", EditPortUart::ID_PANEL1}});
     EXPECT_EQ(Items(page->ChoiceComPort), (std::vector<std::string>{"COM1", "COM2", "COM3"}));
     EXPECT_EQ(Items(page->ChoiceBaud),
               (std::vector<std::string>{"600", "1200", "2400", "4800", "9600", "14400", "19200", "28800", "38400",
@@ -162,18 +103,19 @@ TEST_F(SerialPanels, AsyncControlsAndInitialState)
 TEST_F(SerialPanels, SyncControlsAndInitialState)
 {
     Hosted<EditPortSync> page;
-    ExpectControls(page, "wxID_ANY",
-                   {{"ID_STATICTEXT2", EditPortSync::ID_STATICTEXT2, "Com Port"},
-                    {"ID_CHOICECOMPORT", EditPortSync::ID_CHOICECOMPORT, "COM1"},
-                    {"ID_STATICTEXT3", EditPortSync::ID_STATICTEXT3, "Baud Rate"},
-                    {"ID_CHOICEBAUD", EditPortSync::ID_CHOICEBAUD, "2400"},
-                    {"ID_STATICTEXT4", EditPortSync::ID_STATICTEXT4, "Mode"},
-                    {"ID_CHOICEMODE", EditPortSync::ID_CHOICEMODE, "Master (Clock Out)"},
-                    {"ID_CHECKBOXUSECTS", EditPortSync::ID_CHECKBOXUSECTS, "Use CTS"},
-                    {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E, "Transmit sync flags when idle"},
-                    {"ID_STATICTEXT1", EditPortSync::ID_STATICTEXT1, "NRZ"},
-                    {"ID_CHOICENRZ", EditPortSync::ID_CHOICENRZ, "No NRZ"},
-                    {"ID_PANEL1", EditPortSync::ID_PANEL1, nullptr}});
+    ExpectBuiltAs(page, "wxID_ANY",
+                  {{"ID_STATICTEXT2", EditPortSync::ID_STATICTEXT2, "Com Port"},
+                   {"ID_CHOICECOMPORT", EditPortSync::ID_CHOICECOMPORT, "COM1|COM2|COM3 @0"},
+                   {"ID_STATICTEXT3", EditPortSync::ID_STATICTEXT3, "Baud Rate"},
+                   {"ID_CHOICEBAUD", EditPortSync::ID_CHOICEBAUD, "600|1200|2400|4800|9600 @2"},
+                   {"ID_STATICTEXT4", EditPortSync::ID_STATICTEXT4, "Mode"},
+                   {"ID_CHOICEMODE", EditPortSync::ID_CHOICEMODE, "Master (Clock Out)|Slave (Clock In)|No Clock @0"},
+                   {"ID_CHECKBOXUSECTS", EditPortSync::ID_CHECKBOXUSECTS, "Use CTS [ ]"},
+                   {"ID_CHECKBOX1SENDIDLE7E", EditPortSync::ID_CHECKBOX1SENDIDLE7E,
+                    "Transmit sync flags when idle [ ]"},
+                   {"ID_STATICTEXT1", EditPortSync::ID_STATICTEXT1, "NRZ"},
+                   {"ID_CHOICENRZ", EditPortSync::ID_CHOICENRZ, kNrzList + " @0"},
+                   {"ID_PANEL1", EditPortSync::ID_PANEL1}});
     EXPECT_EQ(Items(page->ChoiceComPort), (std::vector<std::string>{"COM1", "COM2", "COM3"}));
     EXPECT_EQ(Items(page->ChoiceBaud), (std::vector<std::string>{"600", "1200", "2400", "4800", "9600"}));
     EXPECT_EQ(Items(page->ChoiceMode),
@@ -184,22 +126,26 @@ TEST_F(SerialPanels, SyncControlsAndInitialState)
 TEST_F(SerialPanels, ModemControlsAndInitialState)
 {
     Hosted<EditPortModem> page;
-    ExpectControls(page, "id",
-                   {{"ID_STATICTEXT1", EditPortModem::ID_STATICTEXT1, "Mode"},
-                    {"ID_CHOICEMODE", EditPortModem::ID_CHOICEMODE, "V23 FSK 1200"},
-                    {"ID_STATICTEXT4", EditPortModem::ID_STATICTEXT4, "NRZ"},
-                    {"ID_CHOICENRZ", EditPortModem::ID_CHOICENRZ, "No NRZ"},
-                    {"ID_STATICTEXT2", EditPortModem::ID_STATICTEXT2, "Rx Attenuation"},
-                    {"ID_CHOICERXATTN", EditPortModem::ID_CHOICERXATTN, "0 dB"},
-                    {"ID_STATICTEXT3", EditPortModem::ID_STATICTEXT3, "Tx Attenuation"},
-                    {"ID_CHOICETXATTN", EditPortModem::ID_CHOICETXATTN, "0 dB"},
-                    {"ID_STATICTEXT5", EditPortModem::ID_STATICTEXT5, "Preamble (bytes)"},
-                    {"ID_SPINCTRLPREAMBLE", EditPortModem::ID_SPINCTRLPREAMBLE, "3"},
-                    {"ID_STATICTEXT6", EditPortModem::ID_STATICTEXT6, "Postamble (bytes)"},
-                    {"ID_SPINCTRLPOSTAMBLE", EditPortModem::ID_SPINCTRLPOSTAMBLE, "2"},
-                    {"ID_CHECKBOXCARRIER", EditPortModem::ID_CHECKBOXCARRIER, "Continuous Carrier"},
-                    {"ID_CHECKBOXPTTACTIVELOW", EditPortModem::ID_CHECKBOXPTTACTIVELOW, "Reverse PTT (ie Active High)"},
-                    {"ID_PANEL1", EditPortModem::ID_PANEL1, nullptr}});
+    ExpectBuiltAs(page, "id",
+                  {{"ID_STATICTEXT1", EditPortModem::ID_STATICTEXT1, "Mode"},
+                   {"ID_CHOICEMODE", EditPortModem::ID_CHOICEMODE,
+                    "Bell202 FSK 150|Bell202 FSK 1200|V23 FSK 75|V23 FSK 1200|Bell103 300 FSK Lo|Bell103 300 FSK Hi|"
+                    "V21 300 FSK Lo|V21 300 FSK Hi|V22 600 DPSK Lo|V22 600 DPSK Hi|V22 1200 DPSK Lo|V22 1200 DPSK Hi"
+                    " @3"},
+                   {"ID_STATICTEXT4", EditPortModem::ID_STATICTEXT4, "NRZ"},
+                   {"ID_CHOICENRZ", EditPortModem::ID_CHOICENRZ, kNrzList + " @0"},
+                   {"ID_STATICTEXT2", EditPortModem::ID_STATICTEXT2, "Rx Attenuation"},
+                   {"ID_CHOICERXATTN", EditPortModem::ID_CHOICERXATTN, kAttenuationList + " @7"},
+                   {"ID_STATICTEXT3", EditPortModem::ID_STATICTEXT3, "Tx Attenuation"},
+                   {"ID_CHOICETXATTN", EditPortModem::ID_CHOICETXATTN, kAttenuationList + " @7"},
+                   {"ID_STATICTEXT5", EditPortModem::ID_STATICTEXT5, "Preamble (bytes)"},
+                   {"ID_SPINCTRLPREAMBLE", EditPortModem::ID_SPINCTRLPREAMBLE, "0..50 = 3 \"3\""},
+                   {"ID_STATICTEXT6", EditPortModem::ID_STATICTEXT6, "Postamble (bytes)"},
+                   {"ID_SPINCTRLPOSTAMBLE", EditPortModem::ID_SPINCTRLPOSTAMBLE, "0..50 = 2 \"2\""},
+                   {"ID_CHECKBOXCARRIER", EditPortModem::ID_CHECKBOXCARRIER, "Continuous Carrier [ ]"},
+                   {"ID_CHECKBOXPTTACTIVELOW", EditPortModem::ID_CHECKBOXPTTACTIVELOW,
+                    "Reverse PTT (ie Active High) [ ]"},
+                   {"ID_PANEL1", EditPortModem::ID_PANEL1}});
     EXPECT_EQ(page->ChoiceMode->GetCount(), 12u);
     EXPECT_EQ(page->ChoiceMode->GetString(0), "Bell202 FSK 150");
     EXPECT_EQ(page->ChoiceMode->GetString(11), "V22 1200 DPSK Hi");
@@ -524,36 +470,15 @@ TEST_F(SerialPanels, ModemModesThatNameNoModeShowNoneAndSaveOne)
 }
 
 // The pages as the real editor builds them, through its port list.
-class SerialPagesInTheEditor : public SerialPanels {
-protected:
-    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
-
-    bool Run(NodeRecord& node, std::function<void(EditNodeDialog*)> step)
-    {
-        return panel_test::RunEditor(node, std::move(step));
-    }
-
-    // The port page standing now, of the kind expected, with its title.
-    template <class Panel>
-    static Panel* PortPage(EditNodeDialog* dialog, const char* title)
-    {
-        wxPanel* page = dialog->portPanels[dialog->portIndex];
-        const int position = dialog->Notebook->FindPage(page);
-        EXPECT_NE(position, wxNOT_FOUND) << title;
-        if (position != wxNOT_FOUND) {
-            EXPECT_EQ(dialog->Notebook->GetPageText(static_cast<size_t>(position)), title);
-        }
-        return dynamic_cast<Panel*>(page);
-    }
-};
+using SerialPagesInTheEditor = panel_test::PageTest;
 
 TEST_F(SerialPagesInTheEditor, TcpServerTurnedModemKeepsTheLowTwelveBits)
 {
     NodeRecord node = Patterned(PROTOCOL_CONTROL, PORT_TCP_SERVER);
     const NodeRecord before = node;
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         Choose(dialog->ChoicePort, PORT_MODEM - 1);
-        EXPECT_NE(PortPage<EditPortModem>(dialog, "Modem"), nullptr);
+        PortPage<EditPortModem>(dialog, "Modem");
         Click(dialog->ButtonOK);
     });
     EXPECT_TRUE(accepted);
@@ -572,7 +497,7 @@ TEST_F(SerialPagesInTheEditor, PagesAreWholeAndGoingBackShowsTheStoredValues)
 {
     NodeRecord node = Modem(0xD2B7, 44, 11);
     const NodeRecord before = node;
-    const bool accepted = Run(node, [](EditNodeDialog* dialog) {
+    const bool accepted = RunEditor(node, [](EditNodeDialog* dialog) {
         EditPortModem* modem = PortPage<EditPortModem>(dialog, "Modem");
         ASSERT_NE(modem, nullptr);
         EXPECT_EQ(modem->ChoiceMode->GetSelection(), 11);
@@ -581,11 +506,11 @@ TEST_F(SerialPagesInTheEditor, PagesAreWholeAndGoingBackShowsTheStoredValues)
         ExpectWholeAndUsable(dialog, "Modem");
 
         Choose(dialog->ChoicePort, PORT_ASYNC_SERIAL - 1);
-        EXPECT_NE(PortPage<EditPortUart>(dialog, "Serial Async"), nullptr);
+        PortPage<EditPortUart>(dialog, "Serial Async");
         frame_test::Settle();
         ExpectWholeAndUsable(dialog, "Serial Async");
         Choose(dialog->ChoicePort, PORT_SYNC_SERIAL - 1);
-        EXPECT_NE(PortPage<EditPortSync>(dialog, "Serial Sync"), nullptr);
+        PortPage<EditPortSync>(dialog, "Serial Sync");
         frame_test::Settle();
         ExpectWholeAndUsable(dialog, "Serial Sync");
 

@@ -227,21 +227,17 @@ TEST_F(FrameTest, LogLevelWordFollowsTheSpinControl)
     wxTextCtrl* word = Find<wxTextCtrl>(frame, "ID_TEXTCTRLLOGTEXT");
     const char* const words[] = {"none", "important", "normal", "detailed", "debugging!", "everything!!"};
     for (int level = 5; level >= 0; --level) {
-        spin->SetValue(level);
         // The spin control's own change event, through the frame's binding.
-        wxSpinEvent changed(wxEVT_SPINCTRL, spin->GetId());
-        changed.SetEventObject(spin);
-        changed.SetPosition(level);
-        spin->GetEventHandler()->ProcessEvent(changed);
+        SpinTo(spin, level);
         EXPECT_EQ(word->GetValue(), words[level]) << level;
     }
     // Data age and log age have no handler: their change events leave the
     // word alone, although the log-level spin now holds another level.
     spin->SetValue(3);
-    for (long id : {ConfigFrame::ID_SPINCTRLDATAAGE, ConfigFrame::ID_SPINCTRLLOGAGE}) {
-        wxSpinEvent other(wxEVT_SPINCTRL, static_cast<int>(id));
-        frame->GetEventHandler()->ProcessEvent(other);
-        EXPECT_EQ(word->GetValue(), "none") << id;
+    for (const char* name : {"ID_SPINCTRLDATAAGE", "ID_SPINCTRLLOGAGE"}) {
+        wxSpinCtrl* other = Find<wxSpinCtrl>(frame, name);
+        SpinTo(other, other->GetValue() + 1);
+        EXPECT_EQ(word->GetValue(), "none") << name;
     }
 }
 

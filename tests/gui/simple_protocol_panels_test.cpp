@@ -17,14 +17,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
 using panel_test::Bytes;
+using panel_test::ExpectControls;
 using panel_test::ExpectSameBytesBut;
 using panel_test::Hosted;
+using panel_test::kNoDataList;
+using panel_test::LoadThenSave;
 using panel_test::Patterned;
 using panel_test::RunEditor;
 namespace at = record_test::at;
@@ -52,48 +54,6 @@ std::string Hex(uint16_t word)
     return wxString::Format("0x%04X", word).ToStdString();
 }
 
-// What a control shows: a label's text, a text's value, a spin control's
-// number, a list's chosen item.
-wxString Shown(wxWindow* window)
-{
-    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
-        return text->GetValue();
-    if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
-        return wxString::Format("%d", spin->GetValue());
-    if (auto* choice = dynamic_cast<wxChoice*>(window))
-        return choice->GetStringSelection();
-    return window->GetLabel();
-}
-
-struct ExpectedControl {
-    const char* name;
-    long id;
-    wxWindow* parent;
-    const char* shown;  // nullptr: nothing to show (the inner panel, a spacer)
-};
-
-// The page's controls, given in the order their identifiers are
-// allocated: each found by its name with its own identifier and parent,
-// the identifiers rising in that order, each showing its initial text.
-void ExpectControls(wxWindow* page, std::initializer_list<ExpectedControl> controls)
-{
-    long previous = LONG_MIN;
-    for (const ExpectedControl& c : controls) {
-        wxWindow* window = wxWindow::FindWindowByName(c.name, page);
-        ASSERT_NE(window, nullptr) << c.name;
-        EXPECT_EQ(window->GetId(), c.id) << c.name;
-        EXPECT_EQ(window->GetParent(), c.parent) << c.name;
-        EXPECT_GT(c.id, previous) << c.name << " is allocated out of order";
-        previous = c.id;
-        if (c.shown != nullptr) {
-            EXPECT_EQ(Shown(window), wxString::FromUTF8(c.shown)) << c.name;
-        }
-        if (auto* panel = dynamic_cast<wxPanel*>(window)) {
-            EXPECT_TRUE(panel->HasFlag(wxTAB_TRAVERSAL)) << c.name;
-        }
-    }
-}
-
 // Every value either byte of protocolParams can hold loads without a
 // complaint from the toolkit (the test entry fails on any), and what is
 // saved from it loads and saves back unchanged.
@@ -103,13 +63,8 @@ void ExpectEveryStoredByteSettles(uint8_t code)
     Hosted<Panel> page;
     for (int value = 0; value < 256; ++value) {
         for (uint16_t params : {static_cast<uint16_t>(0x5A00 | value), static_cast<uint16_t>((value << 8) | 0xA5)}) {
-            NodeRecord node = WithParams(code, params);
-            page->LoadFromNode(node);
-            page->SaveToNode(node);
-            const NodeRecord once = node;
-            page->LoadFromNode(node);
-            page->SaveToNode(node);
-            ASSERT_EQ(Bytes(node), Bytes(once)) << int(code) << " from " << Hex(params);
+            const NodeRecord once = LoadThenSave(page, WithParams(code, params));
+            ASSERT_EQ(Bytes(LoadThenSave(page, once)), Bytes(once)) << int(code) << " from " << Hex(params);
         }
     }
 }
@@ -132,11 +87,7 @@ Control* OnProtocolPage(EditNodeDialog* dialog, const char* name)
     return control;
 }
 
-class SimpleProtocolPanels : public ::testing::Test {
-protected:
-    void SetUp() override { wxSetAssertHandler(frame_test::FailOnAssert); }
-    void TearDown() override { EXPECT_EQ(DropPendingModalSteps(), 0u) << "a scripted dialog never opened"; }
-};
+using SimpleProtocolPanels = panel_test::PageTest;
 
 }  // namespace
 
@@ -165,13 +116,12 @@ TEST_F(SimpleProtocolPanels, EveryStoredByteLoadsAndSettles)
 TEST_F(SimpleProtocolPanels, ControlControls)
 {
     Hosted<EditProtocolControl> page;
-    ExpectControls(page.panel, {
-                                   {"ID_STATICTEXT1", EditProtocolControl::ID_STATICTEXT1, page->Panel1,
-                                    "Default Message Level"},
-                                   {"ID_SPINCTRLMESSAHELEVEL", EditProtocolControl::ID_SPINCTRLMESSAHELEVEL,
-                                    page->Panel1, "2"},
-                                   {"ID_PANEL1", EditProtocolControl::ID_PANEL1, page.panel, nullptr},
-                               });
+    ExpectControls(page.panel, page->Panel1,
+                   {
+                       {"ID_STATICTEXT1", EditProtocolControl::ID_STATICTEXT1, "Default Message Level"},
+                       {"ID_SPINCTRLMESSAHELEVEL", EditProtocolControl::ID_SPINCTRLMESSAHELEVEL, "0..5 = 2 \"2\""},
+                       {"ID_PANEL1", EditProtocolControl::ID_PANEL1},
+                   });
     EXPECT_EQ(page->SpinCtrlMessaheLevel->GetMin(), 0);
     EXPECT_EQ(page->SpinCtrlMessaheLevel->GetMax(), 5);
     EXPECT_EQ(page->SpinCtrlMessaheLevel->GetTextValue(), "2");
@@ -197,7 +147,7 @@ TEST_F(SimpleProtocolPanels, ControlLoadThenSave)
         EXPECT_TRUE(page->LoadFromNode(node));
         EXPECT_EQ(page->SpinCtrlMessaheLevel->GetValue(), c.shown) << context;
         if (c.typed >= 0)
-            panel_test::SpinTo(page->SpinCtrlMessaheLevel, c.typed);
+            SpinTo(page->SpinCtrlMessaheLevel, c.typed);
         EXPECT_TRUE(page->SaveToNode(node));
         ExpectSameBytesBut(node, Saved(before, PROTOCOL_CONTROL, c.saved), {}, context);
     }
@@ -208,14 +158,14 @@ TEST_F(SimpleProtocolPanels, ControlLoadThenSave)
 TEST_F(SimpleProtocolPanels, NullControls)
 {
     Hosted<EditProtocolNull> page;
-    ExpectControls(page.panel, {
-                                   {"ID_STATICTEXT1", EditProtocolNull::ID_STATICTEXT1, page->Panel1, "Fill data"},
-                                   {"ID_TEXTCTRLFILL", EditProtocolNull::ID_TEXTCTRLFILL, page->Panel1, "00"},
-                                   {"ID_STATICTEXT3", EditProtocolNull::ID_STATICTEXT3, page->Panel1, "(hex byte)"},
-                                   {"ID_STATICTEXT2", EditProtocolNull::ID_STATICTEXT2, page->Panel1,
-                                    "Note: Port parameters will be ignored"},
-                                   {"ID_PANEL1", EditProtocolNull::ID_PANEL1, page.panel, nullptr},
-                               });
+    ExpectControls(page.panel, page->Panel1,
+                   {
+                       {"ID_STATICTEXT1", EditProtocolNull::ID_STATICTEXT1, "Fill data"},
+                       {"ID_TEXTCTRLFILL", EditProtocolNull::ID_TEXTCTRLFILL, "00"},
+                       {"ID_STATICTEXT3", EditProtocolNull::ID_STATICTEXT3, "(hex byte)"},
+                       {"ID_STATICTEXT2", EditProtocolNull::ID_STATICTEXT2, "Note: Port parameters will be ignored"},
+                       {"ID_PANEL1", EditProtocolNull::ID_PANEL1},
+                   });
     wxTextCtrl* fill = page->TextCtrlFill;
     EXPECT_TRUE(fill->HasFlag(wxTE_RIGHT));
     EXPECT_FALSE(fill->IsMultiLine());
@@ -271,17 +221,17 @@ TEST_F(SimpleProtocolPanels, NullLoadThenSave)
 TEST_F(SimpleProtocolPanels, NtpClientControls)
 {
     Hosted<EditProtocolNtpClient> page;
-    ExpectControls(page.panel,
+    ExpectControls(page.panel, page->Panel1,
                    {
-                       {"ID_STATICTEXT1", EditProtocolNtpClient::ID_STATICTEXT1, page->Panel1, "Update interval"},
-                       {"ID_SPINCTRLINTERVAL", EditProtocolNtpClient::ID_SPINCTRLINTERVAL, page->Panel1, "24"},
-                       {"ID_STATICTEXT2", EditProtocolNtpClient::ID_STATICTEXT2, page->Panel1, "hours"},
-                       {"ID_STATICTEXT3", EditProtocolNtpClient::ID_STATICTEXT3, page->Panel1, "Time zone offset"},
-                       {"ID_SPINCTRLTIMEZONE", EditProtocolNtpClient::ID_SPINCTRLTIMEZONE, page->Panel1, "8"},
-                       {"ID_STATICTEXT4", EditProtocolNtpClient::ID_STATICTEXT4, page->Panel1, "hours"},
-                       {"ID_PANEL1", EditProtocolNtpClient::ID_PANEL1, page.panel, nullptr},
-                       {"ID_STATICTEXT5", EditProtocolNtpClient::ID_STATICTEXT5, page.panel,
-                        "Note: Use UDP client to\nport 123 on server IP."},
+                       {"ID_STATICTEXT1", EditProtocolNtpClient::ID_STATICTEXT1, "Update interval"},
+                       {"ID_SPINCTRLINTERVAL", EditProtocolNtpClient::ID_SPINCTRLINTERVAL, "1..255 = 24 \"24\""},
+                       {"ID_STATICTEXT2", EditProtocolNtpClient::ID_STATICTEXT2, "hours"},
+                       {"ID_STATICTEXT3", EditProtocolNtpClient::ID_STATICTEXT3, "Time zone offset"},
+                       {"ID_SPINCTRLTIMEZONE", EditProtocolNtpClient::ID_SPINCTRLTIMEZONE, "-12..12 = 8 \"8\""},
+                       {"ID_STATICTEXT4", EditProtocolNtpClient::ID_STATICTEXT4, "hours"},
+                       {"ID_PANEL1", EditProtocolNtpClient::ID_PANEL1},
+                       {"ID_STATICTEXT5", EditProtocolNtpClient::ID_STATICTEXT5,
+                        "Note: Use UDP client to\nport 123 on server IP.", page.panel},
                    });
     struct Range {
         wxSpinCtrl* spin;
@@ -325,8 +275,8 @@ TEST_F(SimpleProtocolPanels, NtpClientLoadThenSave)
         EXPECT_EQ(page->SpinCtrlTimeZone->GetValue(), c.shownOffset) << context;
         EXPECT_EQ(page->SpinCtrlInterval->GetValue(), c.shownInterval) << context;
         if (c.typedOffset != 99) {
-            panel_test::SpinTo(page->SpinCtrlTimeZone, c.typedOffset);
-            panel_test::SpinTo(page->SpinCtrlInterval, c.typedInterval);
+            SpinTo(page->SpinCtrlTimeZone, c.typedOffset);
+            SpinTo(page->SpinCtrlInterval, c.typedInterval);
         }
         EXPECT_TRUE(page->SaveToNode(node));
         ExpectSameBytesBut(node, Saved(before, PROTOCOL_NTP_CLIENT, c.saved), {}, context);
@@ -463,16 +413,16 @@ TEST_F(SimpleProtocolPanels, IoMasterControls)
 {
     using Page = EditProtocolIoMaster;
     Hosted<Page> page;
-    wxPanel* inner = page->Panel1;
-    ExpectControls(page.panel, {
-                                   {"ID_CHOICENODATA", Page::ID_CHOICENODATA, inner, kNoDataTexts[0]},
-                                   {"ID_STATICTEXT2", Page::ID_STATICTEXT2, inner, "Note: Slave IDs for digital IO"},
-                                   {"ID_STATICTEXT3", Page::ID_STATICTEXT3, inner, "Slave ID 1 = IO bits  1 - 16"},
-                                   {"ID_STATICTEXT4", Page::ID_STATICTEXT4, inner, "Slave ID 2 = IO bits 17 - 32"},
-                                   {"ID_STATICTEXT5", Page::ID_STATICTEXT5, inner, "Slave ID 3 = IO bits 33 - 48"},
-                                   {"ID_STATICTEXT6", Page::ID_STATICTEXT6, inner, "Slave ID 4 = IO bits 49 - 64"},
-                                   {"ID_PANEL1", Page::ID_PANEL1, page.panel, nullptr},
-                               });
+    ExpectControls(page.panel, page->Panel1,
+                   {
+                       {"ID_CHOICENODATA", Page::ID_CHOICENODATA, kNoDataList + " @0"},
+                       {"ID_STATICTEXT2", Page::ID_STATICTEXT2, "Note: Slave IDs for digital IO"},
+                       {"ID_STATICTEXT3", Page::ID_STATICTEXT3, "Slave ID 1 = IO bits  1 - 16"},
+                       {"ID_STATICTEXT4", Page::ID_STATICTEXT4, "Slave ID 2 = IO bits 17 - 32"},
+                       {"ID_STATICTEXT5", Page::ID_STATICTEXT5, "Slave ID 3 = IO bits 33 - 48"},
+                       {"ID_STATICTEXT6", Page::ID_STATICTEXT6, "Slave ID 4 = IO bits 49 - 64"},
+                       {"ID_PANEL1", Page::ID_PANEL1},
+                   });
     ExpectNoDataItems(page->ChoiceNoData);
     // The notes follow one another, and a wider gap than theirs parts
     // them from the choice.
@@ -494,13 +444,13 @@ TEST_F(SimpleProtocolPanels, UceControls)
 {
     {
         Hosted<EditProtocolUceMaster> page;
-        ExpectControls(page.panel, {
-                                       {"ID_CHOICENODATA", EditProtocolUceMaster::ID_CHOICENODATA, page->Panel1,
-                                        kNoDataTexts[0]},
-                                       {"ID_STATICTEXT1", EditProtocolUceMaster::ID_STATICTEXT1, page->Panel1,
-                                        "Note: Use slave ID 1 to define data range"},
-                                       {"ID_PANEL1", EditProtocolUceMaster::ID_PANEL1, page.panel, nullptr},
-                                   });
+        ExpectControls(page.panel, page->Panel1,
+                       {
+                           {"ID_CHOICENODATA", EditProtocolUceMaster::ID_CHOICENODATA, kNoDataList + " @0"},
+                           {"ID_STATICTEXT1", EditProtocolUceMaster::ID_STATICTEXT1,
+                            "Note: Use slave ID 1 to define data range"},
+                           {"ID_PANEL1", EditProtocolUceMaster::ID_PANEL1},
+                       });
         ExpectNoDataItems(page->ChoiceNoData);
         // The master's choice spans the column, wider than it needs.
         Enlarge(page);
@@ -510,13 +460,13 @@ TEST_F(SimpleProtocolPanels, UceControls)
     }
     {
         Hosted<EditProtocolUceSlave> page;
-        ExpectControls(page.panel, {
-                                       {"ID_CHOICENODATA", EditProtocolUceSlave::ID_CHOICENODATA, page->Panel1,
-                                        kNoDataTexts[0]},
-                                       {"ID_STATICTEXT2", EditProtocolUceSlave::ID_STATICTEXT2, page->Panel1,
-                                        "Note: Use slave ID 1 to define data range"},
-                                       {"ID_PANEL1", EditProtocolUceSlave::ID_PANEL1, page.panel, nullptr},
-                                   });
+        ExpectControls(page.panel, page->Panel1,
+                       {
+                           {"ID_CHOICENODATA", EditProtocolUceSlave::ID_CHOICENODATA, kNoDataList + " @0"},
+                           {"ID_STATICTEXT2", EditProtocolUceSlave::ID_STATICTEXT2,
+                            "Note: Use slave ID 1 to define data range"},
+                           {"ID_PANEL1", EditProtocolUceSlave::ID_PANEL1},
+                       });
         ExpectNoDataItems(page->ChoiceNoData);
         Enlarge(page);
         EXPECT_EQ(page->ChoiceNoData->GetSize().x, page->ChoiceNoData->GetBestSize().x);

@@ -3,9 +3,9 @@
 #include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/SlaveRules.h"
 
-#include "cell_editor.h"
 #include "frame_helpers.h"
 #include "support/TestRecords.h"
+#include "support/UserEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -18,15 +18,7 @@
 namespace {
 
 using record_test::Bytes;
-
-// Every byte different, so a byte written to the wrong place shows.
-NodeRecord Patterned(uint8_t seed)
-{
-    NodeRecord node;
-    for (size_t i = 0; i < NodeRecord::kSize; ++i)
-        node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
-    return node;
-}
+using record_test::PatternedBytes;
 
 const size_t kArrays[kSlaveRows] = {NodeRecord::kSlaveId, NodeRecord::kReadOffset, NodeRecord::kReadSize,
                                     NodeRecord::kWriteOffset, NodeRecord::kWriteSize};
@@ -159,7 +151,7 @@ TEST(SlaveColumns, StoreConvertsShownValuesToRecordBytes)
         cells.text[kSlaveRowReadSize][0] = c.size;
         cells.text[kSlaveRowWriteOffset][0] = c.offset;
         cells.text[kSlaveRowWriteSize][0] = c.size;
-        NodeRecord node = Patterned(3);
+        NodeRecord node = PatternedBytes(3);
         SlaveCellsToNode(cells, node);
         EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 1) << c.id;
         EXPECT_EQ(node.bytes[NodeRecord::kSlaveId], c.storedId) << c.id;
@@ -181,7 +173,7 @@ TEST(SlaveColumns, ColumnsWithoutANumericIdAreDroppedAndTheRestCloseUp)
         cells.text[kSlaveRowWriteOffset][c] = wxString::Format("%d", 30 + c);
         cells.text[kSlaveRowWriteSize][c] = wxString::Format("%d", 40 + c);
     }
-    NodeRecord node = Patterned(11);
+    NodeRecord node = PatternedBytes(11);
     const NodeRecord before = node;
     SlaveCellsToNode(cells, node);
 
@@ -210,7 +202,7 @@ TEST(SlaveColumns, LoadThenStoreGivesBackTheRecordForEveryCountAndByte)
 {
     for (int count = 0; count <= kMaxSlaves; ++count) {
         for (int value = 0; value < 256; ++value) {
-            NodeRecord node = Patterned(static_cast<uint8_t>(value));
+            NodeRecord node = PatternedBytes(static_cast<uint8_t>(value));
             node.bytes[NodeRecord::kSlaveCount] = static_cast<uint8_t>(count);
             // Entry k of array a holds value + 17k + 3a, so every array
             // position meets every byte value over the loop.
@@ -228,7 +220,7 @@ TEST(SlaveColumns, LoadThenStoreGivesBackTheRecordForEveryCountAndByte)
 
 TEST(SlaveColumns, ShownValues)
 {
-    NodeRecord node = Patterned(0);
+    NodeRecord node = PatternedBytes(0);
     node.bytes[NodeRecord::kSlaveCount] = 2;
     const uint8_t entries[kSlaveRows][2] = {{0, 255}, {255, 0}, {0, 255}, {255, 0}, {4, 1}};
     for (int r = 0; r < kSlaveRows; ++r)
@@ -249,7 +241,7 @@ TEST(SlaveColumns, ShownValues)
 TEST(SlaveColumns, CountAboveTenShowsTenAndStoresTen)
 {
     for (int count : {11, 12, 100, 255}) {
-        NodeRecord node = Patterned(static_cast<uint8_t>(count));
+        NodeRecord node = PatternedBytes(static_cast<uint8_t>(count));
         for (int k = 0; k < kMaxSlaves; ++k)
             node.bytes[NodeRecord::kSlaveId + k] = static_cast<uint8_t>(k + 1);
         node.bytes[NodeRecord::kSlaveCount] = static_cast<uint8_t>(count);
@@ -283,7 +275,7 @@ protected:
     // edit the way leaving the cell does.
     void Enter(int row, int col, const wxString& text)
     {
-        ASSERT_TRUE(TypeIntoCellEditor(grid, row, col, text));
+        ASSERT_EQ(TypeIntoCellEditor(grid, row, col, text), "");
         grid->DisableCellEditControl();
     }
 
@@ -313,7 +305,7 @@ TEST_F(SlavePage, GridHasOneColumnPerSlave)
 TEST_F(SlavePage, LoadAndSaveMoveTheArraysThroughTheGrid)
 {
     for (int count : {0, 1, 10, 11}) {
-        NodeRecord node = Patterned(static_cast<uint8_t>(40 + count));
+        NodeRecord node = PatternedBytes(static_cast<uint8_t>(40 + count));
         node.bytes[NodeRecord::kSlaveCount] = static_cast<uint8_t>(count);
         node.bytes[NodeRecord::kReadOffset] = 255;
         std::vector<uint8_t> expected = Bytes(node);
@@ -379,7 +371,7 @@ TEST_F(SlavePage, IdShownAfterAnEditIsTheIdStored)
 {
     const char* const entered[] = {"300", "70000", "256", "255", "-5", "0", "+42", "2147483647"};
     for (const char* text : entered) {
-        NodeRecord node = Patterned(9);
+        NodeRecord node = PatternedBytes(9);
         node.bytes[NodeRecord::kSlaveCount] = 0;
         page->LoadFromNode(node);
         Enter(kSlaveRowId, 0, text);
@@ -394,7 +386,7 @@ TEST_F(SlavePage, IdShownAfterAnEditIsTheIdStored)
 
 TEST_F(SlavePage, GapColumnIsDroppedOnSaveAndTheNextLoadClosesUp)
 {
-    NodeRecord node = Patterned(5);
+    NodeRecord node = PatternedBytes(5);
     node.bytes[NodeRecord::kSlaveCount] = 0;
     page->LoadFromNode(node);
     Enter(kSlaveRowId, 0, "3");

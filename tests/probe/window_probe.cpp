@@ -123,7 +123,7 @@ wxDialog* ShownDialog(const wxString& title)
 void SendMenuCommand(wxFrame* frame, const wxString& menu, const wxString& item)
 {
     const int id = frame->GetMenuBar()->FindMenuItem(menu, item);
-    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, id));
+    QueueMenuItem(frame, id);
 }
 
 void PressButton(wxWindow* dialog, const char* name)

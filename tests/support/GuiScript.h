@@ -4,7 +4,6 @@
 // Driving real windows from a test while the program waits in a modal loop.
 // Header only: it needs the GUI library, which the display-free tests lack.
 
-#include <wx/button.h>
 #include <wx/event.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -12,24 +11,6 @@
 #include <functional>
 #include <utility>
 #include <vector>
-
-// A click on the button as the button itself reports one.  Handled at once:
-// use it for handlers that return quickly.
-inline void ClickNow(wxButton* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-
-// The same click, queued: its handler runs from the event loop, so it may
-// run loops of its own while a TimedScript keeps ticking.
-inline void QueueClick(wxButton* button)
-{
-    wxCommandEvent* click = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
-    click->SetEventObject(button);
-    button->GetEventHandler()->QueueEvent(click);
-}
 
 // Steps run from a timer: each waits until its condition holds, then runs
 // its action once.  Unless the script is destroyed first, bailOut runs once

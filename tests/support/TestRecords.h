@@ -53,13 +53,20 @@ inline std::vector<uint8_t> Bytes(const NodeRecord& node)
     return std::vector<uint8_t>(node.bytes, node.bytes + NodeRecord::kSize);
 }
 
-// Every byte different; the protocol byte and the port kind as given,
-// bits 11..0 of the port word 0xABC.
-inline NodeRecord Patterned(uint8_t protocol, uint8_t kind, uint8_t seed = 0x40)
+// Every byte different, each seed + 7 times its offset.
+inline NodeRecord PatternedBytes(uint8_t seed)
 {
     NodeRecord node;
     for (size_t i = 0; i < NodeRecord::kSize; ++i)
         node.bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+    return node;
+}
+
+// Every byte different; the protocol byte and the port kind as given,
+// bits 11..0 of the port word 0xABC.
+inline NodeRecord Patterned(uint8_t protocol, uint8_t kind, uint8_t seed = 0x40)
+{
+    NodeRecord node = PatternedBytes(seed);
     node.bytes[at::protocol] = protocol;
     node.SetWord(at::portWord, static_cast<uint16_t>((kind << 12) | 0xABC));
     return node;

@@ -34,9 +34,7 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     GridSlaves->SetRowLabelValue(kSlaveRowWriteSize, _("Write Size (bytes)"));
     UseGridFontForCells(GridSlaves);
     innerSizer->Add(GridSlaves, 1, wxALL | wxEXPAND, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 
     Connect(ID_GRIDSLAVES, wxEVT_GRID_CELL_CHANGED, wxGridEventHandler(EditSlaves::OnGridSlavesCellChange));
 

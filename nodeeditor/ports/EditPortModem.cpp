@@ -77,9 +77,7 @@ EditPortModem::EditPortModem(wxWindow* parent, wxWindowID id, const wxPoint&, co
     CheckBoxPttActiveLow =
         NewCheckBox(Panel1, ID_CHECKBOXPTTACTIVELOW, "ID_CHECKBOXPTTACTIVELOW", _("Reverse PTT (ie Active High)"));
     innerSizer->Add(CheckBoxPttActiveLow, 1, flags, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditPortModem::~EditPortModem() = default;

@@ -61,9 +61,7 @@ EditPortSync::EditPortSync(wxWindow* parent, wxWindowID, const wxPoint&, const w
     ChoiceNrz = NewChoice(Panel1, ID_CHOICENRZ, "ID_CHOICENRZ", kNrzItems, 0);
     nrzSizer->Add(ChoiceNrz, 1, flags, 5);
     innerSizer->Add(nrzSizer, 1, wxEXPAND, 0);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 0, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags().Expand());
 }
 
 EditPortSync::~EditPortSync() = default;

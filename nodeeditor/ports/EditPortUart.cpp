@@ -43,9 +43,7 @@ EditPortUart::EditPortUart(wxWindow* parent, wxWindowID, const wxPoint&, const w
     innerSizer->Add(StaticText4, 1, flags, 5);
     ChoiceFormat = NewChoice(Panel1, ID_CHOICEFORMAT, "ID_CHOICEFORMAT", kUartFormatItems, 0);
     innerSizer->Add(ChoiceFormat, 1, flags, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 0, 0, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags());
 }
 
 EditPortUart::~EditPortUart() = default;

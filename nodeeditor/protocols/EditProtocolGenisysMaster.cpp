@@ -52,9 +52,7 @@ EditProtocolGenisysMaster::EditProtocolGenisysMaster(wxWindow* parent, wxWindowI
         NewChoice(Panel1, ID_CHOICEIMPLIMENTATION, "ID_CHOICEIMPLIMENTATION", kGenisysImplementationItems, 0);
     innerSizer->Add(ChoiceImplimentation, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALIGN_CENTER_VERTICAL, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).CentreVertical());
 }
 
 EditProtocolGenisysMaster::~EditProtocolGenisysMaster() = default;
@@ -73,7 +71,7 @@ bool EditProtocolGenisysMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolGenisysMaster::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_GENISYS_MASTER;
+    node.SetProtocol(PROTOCOL_GENISYS_MASTER);
     GenisysMasterParams master;
     master.pollIntervalMs = SpinCtrlPollInterval->GetValue();
     master.securePolls = CheckBoxSecurePolls->GetValue();

@@ -38,9 +38,7 @@ EditProtocolHostMaster::EditProtocolHostMaster(wxWindow* parent, wxWindowID id, 
     noDataSizer->Add(ChoiceNoData, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     innerSizer->Add(noDataSizer, 1, wxALIGN_CENTER, 0);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Centre().Border(wxALL, 5));
 }
 
 EditProtocolHostMaster::~EditProtocolHostMaster() = default;
@@ -55,7 +53,7 @@ bool EditProtocolHostMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolHostMaster::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_HOST_MASTER;
+    node.SetProtocol(PROTOCOL_HOST_MASTER);
     node.SetWord(NodeRecord::kProtocolParams,
                  WithHostParams(node.ProtocolParams(), ChosenHostParams(SpinCtrlLoopNumber, ChoiceNoData)));
     return true;

@@ -49,9 +49,7 @@ EditProtocolHostSlave::EditProtocolHostSlave(wxWindow* parent, wxWindowID id, co
     noDataSizer->Add(ChoiceNoData, 1, wxALL | wxALIGN_CENTER, 5);
     innerSizer->Add(noDataSizer, 1, wxALIGN_CENTER, 0);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Centre().Border(wxALL, 5));
 
     Connect(ID_SPINCTRLPOLLRATE, wxEVT_SPINCTRL, wxSpinEventHandler(EditProtocolHostSlave::OnSpinCtrlPollRateChange));
 }
@@ -69,7 +67,7 @@ bool EditProtocolHostSlave::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolHostSlave::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_HOST_SLAVE;
+    node.SetProtocol(PROTOCOL_HOST_SLAVE);
     node.SetWord(NodeRecord::kProtocolParams,
                  WithHostParams(node.ProtocolParams(), ChosenHostParams(SpinCtrlLoopNumber, ChoiceNoData)));
     node.bytes[NodeRecord::kPollTime] = PollUnitsRounded(SpinCtrlPollRate->GetValue());

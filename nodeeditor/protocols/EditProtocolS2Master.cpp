@@ -39,9 +39,7 @@ EditProtocolS2Master::EditProtocolS2Master(wxWindow* parent, wxWindowID id, cons
     pollSizer->Add(StaticText4, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     innerSizer->Add(pollSizer, 1, wxALL | wxEXPAND, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditProtocolS2Master::~EditProtocolS2Master() = default;
@@ -57,7 +55,7 @@ bool EditProtocolS2Master::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolS2Master::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_S2_MASTER;
+    node.SetProtocol(PROTOCOL_S2_MASTER);
     node.SetWord(NodeRecord::kProtocolParams, WithS2Framing(node.ProtocolParams(), ChosenS2Framing(this)));
     node.bytes[NodeRecord::kPollTime] = PollUnitsRoundedDown(SpinCtrlPollInterval->GetValue());
     return true;

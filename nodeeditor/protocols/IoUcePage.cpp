@@ -29,9 +29,7 @@ IoUceControls BuildIoUcePage(wxPanel* page, long innerId, long noDataId, IoUceCh
         innerSizer->Add(controls.notes.back(), 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     }
 
-    ApplySizer(controls.inner, innerSizer);
-    topSizer->Add(controls.inner, 1, wxALL | wxEXPAND, 5);
-    ApplySizer(page, topSizer);
+    FinishPanel(page, topSizer, controls.inner, innerSizer, wxSizerFlags(1).Expand().Border(wxALL, 5));
     return controls;
 }
 
@@ -43,6 +41,6 @@ void LoadIoUceNoData(wxChoice* noData, const NodeRecord& node, uint8_t code)
 
 void SaveIoUceNoData(const wxChoice* noData, NodeRecord& node, uint8_t code)
 {
-    node.bytes[NodeRecord::kProtocol] = code;
+    node.SetProtocol(code);
     node.SetWord(NodeRecord::kProtocolParams, WithIoUceNoData(node.ProtocolParams(), noData->GetSelection()));
 }

@@ -26,11 +26,6 @@ namespace network_port_form {
 constexpr int kCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 constexpr int kCellBorder = 5;
 
-// The spin controls hold a port number.
-constexpr int kPortMin = 1;
-constexpr int kPortMax = 65535;
-constexpr int kPortInitial = 4001;
-
 // Longest address text the user may type.
 constexpr unsigned long kServerIpMaxLength = 20;
 
@@ -43,7 +38,7 @@ void FinishForm(Panel& panel, wxFlexGridSizer* innerSizer)
 
 inline wxSpinCtrl* NewPortSpin(wxWindow* inner, long id, const char* name)
 {
-    return NewSpin(inner, id, name, kPortMin, kPortMax, kPortInitial);
+    return NewSpin(inner, id, name, kPortNumberMin, kPortNumberMax, kPortNumberDefault);
 }
 
 // The spin control's value always lies in its range, so it fits the word.

@@ -34,8 +34,8 @@ EditProtocolGenisysMaster::EditProtocolGenisysMaster(wxWindow* parent, wxWindowI
     wxFlexGridSizer* pollSizer = NewFlexGrid(1, 3, {}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Poll interval"));
     pollSizer->Add(StaticText1, 1, wxALL | wxEXPAND, 5);
-    // The range ends at the longest interval byte 2 holds.
-    SpinCtrlPollInterval = NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL", 200, 2550, 500);
+    SpinCtrlPollInterval = NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL",
+                                   kGenisysPollIntervalMin, kGenisysPollIntervalMax, kGenisysPollIntervalDefault);
     pollSizer->Add(SpinCtrlPollInterval, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("mS"));
     pollSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 5);

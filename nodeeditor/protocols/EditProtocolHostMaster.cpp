@@ -28,8 +28,8 @@ EditProtocolHostMaster::EditProtocolHostMaster(wxWindow* parent, wxWindowID id, 
     wxFlexGridSizer* loopSizer = NewFlexGrid(1, 2, {0}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Loop number"));
     loopSizer->Add(StaticText1, 1, wxALL | wxALIGN_CENTER, 5);
-    // The range ends at the largest number byte 1 holds.
-    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", 0, 255, 0);
+    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", kLoopNumberMin,
+                                 kLoopNumberMax, kLoopNumberDefault);
     loopSizer->Add(SpinCtrlLoopNumber, 1, wxALL | wxALIGN_CENTER, 5);
     innerSizer->Add(loopSizer, 1, wxALIGN_CENTER_VERTICAL, 0);
 

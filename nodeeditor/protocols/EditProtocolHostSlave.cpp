@@ -32,13 +32,14 @@ EditProtocolHostSlave::EditProtocolHostSlave(wxWindow* parent, wxWindowID id, co
     wxFlexGridSizer* spinSizer = NewFlexGrid(2, 3, {0, 1, 2}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Loop number"));
     spinSizer->Add(StaticText1, 1, wxALL | wxALIGN_CENTER, 5);
-    // Both ranges end at the largest value their byte holds.
-    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", 0, 255, 0);
+    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", kLoopNumberMin,
+                                 kLoopNumberMax, kLoopNumberDefault);
     spinSizer->Add(SpinCtrlLoopNumber, 1, wxALL | wxALIGN_CENTER, 5);
     spinSizer->Add(-1, -1, 1, wxALL | wxALIGN_CENTER, 5);
     StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("Poll rate"));
     spinSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER, 5);
-    SpinCtrlPollRate = NewSpin(Panel1, ID_SPINCTRLPOLLRATE, "ID_SPINCTRLPOLLRATE", 200, 2550, 500);
+    SpinCtrlPollRate = NewSpin(Panel1, ID_SPINCTRLPOLLRATE, "ID_SPINCTRLPOLLRATE", kHostPollRateMin,
+                               kHostPollRateMax, kHostPollRateDefault);
     spinSizer->Add(SpinCtrlPollRate, 1, wxALL | wxALIGN_CENTER, 5);
     StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("mS"));
     spinSizer->Add(StaticText3, 1, wxALL | wxALIGN_CENTER, 5);

@@ -9,7 +9,7 @@
 
 constexpr int kUpdateIntervalMin = 1;
 // The largest interval the byte holds, so what is shown is what is stored.
-constexpr int kUpdateIntervalMax = 255;
+constexpr int kUpdateIntervalMax = UINT8_MAX;
 constexpr int kUpdateIntervalDefault = 24;
 
 constexpr int kTimeZoneOffsetMin = -12;

@@ -85,7 +85,7 @@ bool EditPortModem::LoadFromNode(NodeRecord& node)
 {
     if (node.Kind() != PORT_MODEM)
         return true;
-    const ModemFlags flags = ReadModemFlags(node.Word(NodeRecord::kModemFlags));
+    const ModemFlags flags = ModemFlagsOf(node.Word(NodeRecord::kModemFlags));
     SelectStoredIndex(ChoiceMode, kModemModeList.IndexOf(flags.mode));
     SelectStoredIndex(ChoiceNrz, flags.nrz);
     SelectStoredIndex(ChoiceRxAttn, kModemAttenuationList.IndexOf(flags.rxAttenuation));
@@ -101,7 +101,7 @@ bool EditPortModem::SaveToNode(NodeRecord& node)
 {
     node.SetKind(PORT_MODEM);
     const uint16_t stored = node.Word(NodeRecord::kModemFlags);
-    const ModemFlags before = ReadModemFlags(stored);
+    const ModemFlags before = ModemFlagsOf(stored);
     ModemFlags flags;
     flags.mode = kModemModeList.CodeAt(ChoiceMode->GetSelection(), kModemModeUnselected);
     flags.rxAttenuation =
@@ -111,7 +111,7 @@ bool EditPortModem::SaveToNode(NodeRecord& node)
     flags.nrz = ChoiceNrz->GetSelection();
     flags.continuousCarrier = CheckBoxCarrier->GetValue();
     flags.reversePtt = CheckBoxPttActiveLow->GetValue();
-    node.SetWord(NodeRecord::kModemFlags, WriteModemFlags(stored, flags));
+    node.SetWord(NodeRecord::kModemFlags, WithModemFlags(stored, flags));
     node.bytes[NodeRecord::kPreamble] = AmbleByte(SpinCtrlPreamble->GetValue());
     node.bytes[NodeRecord::kPostamble] = AmbleByte(SpinCtrlPostamble->GetValue());
     return true;

@@ -62,7 +62,7 @@ bool EditPortSync::LoadFromNode(NodeRecord& node)
     if (node.Kind() != PORT_SYNC_SERIAL)
         return true;
     ShowComPortAndBaud(node, ChoiceComPort, ChoiceBaud, kSyncBaudList);
-    const SyncFlags flags = ReadSyncFlags(node.Word(NodeRecord::kSyncFlags));
+    const SyncFlags flags = SyncFlagsOf(node.Word(NodeRecord::kSyncFlags));
     SelectStoredIndex(ChoiceMode, ClockModeIndex(flags.clockMode));
     CheckBoxUseCts->SetValue(flags.useCts);
     CheckBox1SendIdle7E->SetValue(flags.sendIdleFlags);
@@ -76,10 +76,10 @@ bool EditPortSync::SaveToNode(NodeRecord& node)
     StoreComPortAndBaud(ChoiceComPort, ChoiceBaud, kSyncBaudList, node);
     const uint16_t stored = node.Word(NodeRecord::kSyncFlags);
     SyncFlags flags;
-    flags.clockMode = ClockModeToStore(ChoiceMode->GetSelection(), ReadSyncFlags(stored).clockMode);
+    flags.clockMode = ClockModeToStore(ChoiceMode->GetSelection(), SyncFlagsOf(stored).clockMode);
     flags.useCts = CheckBoxUseCts->GetValue();
     flags.nrz = ChoiceNrz->GetSelection();
     flags.sendIdleFlags = CheckBox1SendIdle7E->GetValue();
-    node.SetWord(NodeRecord::kSyncFlags, WriteSyncFlags(stored, flags));
+    node.SetWord(NodeRecord::kSyncFlags, WithSyncFlags(stored, flags));
     return true;
 }

@@ -37,13 +37,14 @@ EditProtocolControl::~EditProtocolControl() = default;
 bool EditProtocolControl::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_CONTROL)
-        ShowInSpin(SpinCtrlMessaheLevel, MessageLevelFromParams(node.ProtocolParams()));
+        ShowInSpin(SpinCtrlMessaheLevel, MessageLevelOf(node.ProtocolParams()));
     return true;
 }
 
 bool EditProtocolControl::SaveToNode(NodeRecord& node)
 {
     node.SetProtocol(PROTOCOL_CONTROL);
-    node.SetWord(NodeRecord::kProtocolParams, ControlParams(SpinCtrlMessaheLevel->GetValue()));
+    node.SetWord(NodeRecord::kProtocolParams,
+                 WithMessageLevel(node.ProtocolParams(), SpinCtrlMessaheLevel->GetValue()));
     return true;
 }

@@ -55,8 +55,9 @@ EditProtocolNtpClient::~EditProtocolNtpClient() = default;
 bool EditProtocolNtpClient::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_NTP_CLIENT) {
-        ShowInSpin(SpinCtrlInterval, UpdateIntervalFromParams(node.ProtocolParams()));
-        ShowInSpin(SpinCtrlTimeZone, TimeZoneOffsetFromParams(node.ProtocolParams()));
+        const NtpClientParams ntp = NtpClientParamsOf(node.ProtocolParams());
+        ShowInSpin(SpinCtrlInterval, ntp.updateIntervalHours);
+        ShowInSpin(SpinCtrlTimeZone, ntp.timeZoneOffsetHours);
     }
     return true;
 }
@@ -64,7 +65,7 @@ bool EditProtocolNtpClient::LoadFromNode(NodeRecord& node)
 bool EditProtocolNtpClient::SaveToNode(NodeRecord& node)
 {
     node.SetProtocol(PROTOCOL_NTP_CLIENT);
-    node.SetWord(NodeRecord::kProtocolParams,
-                 NtpClientParams(SpinCtrlInterval->GetValue(), SpinCtrlTimeZone->GetValue()));
+    const NtpClientParams ntp{SpinCtrlInterval->GetValue(), SpinCtrlTimeZone->GetValue()};
+    node.SetWord(NodeRecord::kProtocolParams, WithNtpClientParams(node.ProtocolParams(), ntp));
     return true;
 }

@@ -46,13 +46,13 @@ EditProtocolNull::~EditProtocolNull() = default;
 bool EditProtocolNull::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_NULL)
-        TextCtrlFill->ChangeValue(FillTextFromParams(node.ProtocolParams()));
+        TextCtrlFill->ChangeValue(FillTextOf(node.ProtocolParams()));
     return true;
 }
 
 bool EditProtocolNull::SaveToNode(NodeRecord& node)
 {
     node.SetProtocol(PROTOCOL_NULL);
-    node.SetWord(NodeRecord::kProtocolParams, NullParams(TextCtrlFill->GetValue()));
+    node.SetWord(NodeRecord::kProtocolParams, WithFillText(node.ProtocolParams(), TextCtrlFill->GetValue()));
     return true;
 }

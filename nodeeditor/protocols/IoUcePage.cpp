@@ -36,7 +36,7 @@ IoUceControls BuildIoUcePage(wxPanel* page, long innerId, long noDataId, IoUceCh
 void LoadIoUceNoData(wxChoice* noData, const NodeRecord& node, uint8_t code)
 {
     if (node.Protocol() == code)
-        SelectStoredIndex(noData, IoUceNoData(node.ProtocolParams()));
+        SelectStoredIndex(noData, IoUceNoDataOf(node.ProtocolParams()));
 }
 
 void SaveIoUceNoData(const wxChoice* noData, NodeRecord& node, uint8_t code)

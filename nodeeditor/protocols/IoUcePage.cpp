@@ -19,7 +19,8 @@ IoUceControls BuildIoUcePage(wxPanel* page, long innerId, long noDataId, IoUceCh
     wxFlexGridSizer* innerSizer = NewFlexGrid(rows, 1, {0}, {});
 
     controls.noData = NewChoice(controls.inner, noDataId, "ID_CHOICENODATA", kNoDataItems, 0);
-    // Expanding fills the cell, so centring would add nothing.
+    // A choice across the column fills its cell, so it is not centred as
+    // well (see NewFlexGrid).
     const int placing = width == kChoiceSpansColumn ? int(wxEXPAND) : int(wxALIGN_CENTER_VERTICAL);
     innerSizer->Add(controls.noData, 1, wxALL | placing, 5);
     if (gap == kGapBeforeNotes)

@@ -33,7 +33,8 @@ void CreateS2FramingRows(Panel* panel, wxFlexGridSizer* innerSizer)
     panel->SpinCtrlEndFlags = NewSpin(inner, Panel::ID_SPINCTRLENDFLAGS, "ID_SPINCTRLENDFLAGS", kFlagCountMin,
                                       kFlagCountMax, kFlagCountDefault);
     flagsSizer->Add(panel->SpinCtrlEndFlags, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    // Expanding already fills the cell, so the centring adds nothing.
+    // The grid fills its row; centred as well, it would keep its own height
+    // (see NewFlexGrid).
     innerSizer->Add(flagsSizer, 1, wxALL | wxEXPAND, 5);
 
     panel->CheckBoxCtrlByte = NewCheckBox(inner, Panel::ID_CHECKBOXCTRLBYTE, "ID_CHECKBOXCTRLBYTE",

@@ -48,8 +48,7 @@ EditSlaves::~EditSlaves() = default;
 
 bool EditSlaves::LoadFromNode(NodeRecord& node)
 {
-    SlaveCells cells;
-    SlaveCellsFromNode(node, cells);
+    const SlaveCells cells = SlaveCellsOf(node);
     for (int r = 0; r < kSlaveRows; ++r) {
         for (int c = 0; c < kMaxSlaves; ++c)
             GridSlaves->SetCellValue(r, c, cells.text[r][c]);
@@ -71,7 +70,7 @@ bool EditSlaves::SaveToNode(NodeRecord& node)
         for (int c = 0; c < kMaxSlaves; ++c)
             cells.text[r][c] = GridSlaves->GetCellValue(r, c);
     }
-    SlaveCellsToNode(cells, node);
+    node = WithSlaveCells(node, cells);
     return true;
 }
 

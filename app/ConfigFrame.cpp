@@ -171,8 +171,8 @@ wxMenuBar* BuildMenuBar()
     return bar;
 }
 
-// Flags of the layout outline: an item that fills its cell, one kept at
-// its minimum size in the middle of it, and one kept at the left.
+// How the window's items sit in their cells: one that fills its cell, one
+// kept at its minimum size in the middle of it, and one kept at the left.
 constexpr int kFill = wxEXPAND;
 constexpr int kCentre = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
 constexpr int kLeft = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
@@ -284,7 +284,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     SpinCtrlSdLogLevel = NewSpin(Panel1, ID_SPINCTRLSDLOGLEVEL, "ID_SPINCTRLSDLOGLEVEL", 0, 5, 2, wxSize(64, 25));
     generalRows->Add(SpinCtrlSdLogLevel, 1, wxALL | kLeft, 5);
     TextCtrlLogText = NewText(Panel1, ID_TEXTCTRLLOGTEXT, "ID_TEXTCTRLLOGTEXT", _("normal"));
-    SetTableSize(TextCtrlLogText, wxSize(89, 25), WidestLogLevelWord(TextCtrlLogText));
+    SetDesignSize(TextCtrlLogText, wxSize(89, 25), WidestLogLevelWord(TextCtrlLogText));
     TextCtrlLogText->Disable();
     generalRows->Add(TextCtrlLogText, 1, wxALL | kCentre, 5);
     StaticText12 = NewLabel(Panel1, ID_STATICTEXT12, "ID_STATICTEXT12", _("SD card log age"));

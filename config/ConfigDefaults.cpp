@@ -17,7 +17,7 @@ void ConfigData::SetDefaults()
     image.logAge = 30;
     image.nodeCount = 1;
     NodeRecord& control = image.nodes[0];
-    control.bytes[NodeRecord::kProtocol] = PROTOCOL_CONTROL;
+    control.SetProtocol(PROTOCOL_CONTROL);
     control.SetWord(NodeRecord::kProtocolParams, 2);
     control.SetWord(NodeRecord::kPortWord, 0x1000);
     control.SetWord(NodeRecord::kListenPort, 23);

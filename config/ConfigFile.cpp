@@ -40,7 +40,7 @@ void BuildConfigFile(const ConfigImage& image, uint8_t out[kConfigFileSize])
 
 bool ParseConfigFile(const uint8_t* data, size_t length, ConfigImage& image, wxString& error)
 {
-    // A short file fails at the step whose bytes are missing; nothing is
+    // A short file fails at the check whose bytes are missing; nothing is
     // compared against bytes that were not read.
     if (length < kPart1Offset || std::memcmp(data, kHeader, kConfigFileHeaderSize) != 0) {
         error = _("File header mismatch");

@@ -76,6 +76,7 @@ struct NodeRecord {
     void SetWord(size_t offset, uint16_t value) { SetLe16(bytes + offset, value); }
 
     uint8_t Protocol() const { return bytes[kProtocol]; }
+    void SetProtocol(uint8_t protocol) { bytes[kProtocol] = protocol; }
     uint16_t ProtocolParams() const { return Word(kProtocolParams); }
     uint16_t PortWord() const { return Word(kPortWord); }
     // Bits 15..12 of the port word; the other twelve bits belong to no

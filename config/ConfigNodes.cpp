@@ -26,7 +26,7 @@ bool ConfigData::AddNode(wxWindow*)
     // A UCE Master on COM1 at 9600 baud, 8 N 1, with one slave.
     NodeRecord& node = image.nodes[image.nodeCount];
     std::memset(node.bytes, 0, NodeRecord::kSize);
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_UCE_MASTER;
+    node.SetProtocol(PROTOCOL_UCE_MASTER);
     node.SetWord(NodeRecord::kPortWord, 0x5000);
     node.SetWord(NodeRecord::kComPort, 0);
     node.bytes[NodeRecord::kBaudCode] = 16;

@@ -65,14 +65,15 @@ EditNodeDialog::EditNodeDialog(wxWindow* parent, wxWindowID, const wxPoint&, con
     choiceSizer->Add(ChoicePort, 1, wxALL | wxEXPAND, 5);
     leftSizer->Add(choiceSizer, 1, wxEXPAND, 0);
 
-    // Expanding already fills the cell, so the centring adds nothing.
+    // The line fills its cell; centred as well, it would keep its minimum
+    // size and the toolkit would assert (see NewFlexGrid).
     StaticTextWarning = new wxStaticText(Panel1, ID_STATICTEXTWARNING, wxEmptyString, wxDefaultPosition,
                                          wxDefaultSize, 0, "ID_STATICTEXTWARNING");
     leftSizer->Add(StaticTextWarning, 1, wxALL | wxEXPAND, 5);
 
     wxFlexGridSizer* notebookSizer = NewFlexGrid(1, 1, {0}, {0});
     Notebook = new wxNotebook(Panel1, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, 0, "ID_NOTEBOOK");
-    SetTableSize(Notebook, wxSize(345, 375));
+    SetDesignSize(Notebook, wxSize(345, 375));
     notebookSizer->Add(Notebook, 1, wxALL | wxEXPAND, 5);
     leftSizer->Add(notebookSizer, 1, wxEXPAND, 0);
     innerSizer->Add(leftSizer, 1, wxEXPAND, 0);

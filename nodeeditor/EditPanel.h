@@ -6,6 +6,7 @@
 
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 
 // What every parameter panel of the node editor shares.
 //
@@ -18,8 +19,8 @@
 //
 // The constructor creates the panel window at the default position and
 // size whatever it is given, builds its controls inside one inner panel
-// (CreateInnerPanel) and ends with ApplySizer on the inner panel, then on
-// the panel itself, then binds its handlers.
+// (CreateInnerPanel), lays the inner panel into its own top sizer
+// (FinishPanel), then binds its handlers.
 
 // How the node editor builds one panel class on its notebook and calls
 // the panel's load and save.
@@ -47,5 +48,14 @@ extern const char kPanelNameAny[];
 
 // The panel's inner panel, named "ID_PANEL1", that holds all its controls.
 wxPanel* CreateInnerPanel(wxWindow* panel, long innerId);
+
+// Ends the layout of a panel whose controls are all in place: the inner
+// sizer goes on the inner panel, the inner panel into the panel's top
+// sizer as placing says, and the top sizer on the panel.  Each window is
+// fitted to its sizer and keeps that size as its minimum.  below, when
+// given, is a window of the panel itself placed the same way under the
+// inner panel.
+void FinishPanel(wxPanel* panel, wxFlexGridSizer* topSizer, wxPanel* inner, wxSizer* innerSizer,
+                 const wxSizerFlags& placing, wxWindow* below = nullptr);
 
 #endif

@@ -34,9 +34,7 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     GridSlaves->SetRowLabelValue(kSlaveRowWriteSize, _("Write Size (bytes)"));
     UseGridFontForCells(GridSlaves);
     innerSizer->Add(GridSlaves, 1, wxALL | wxEXPAND, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 
     Connect(ID_GRIDSLAVES, wxEVT_GRID_CELL_CHANGED, wxGridEventHandler(EditSlaves::OnGridSlavesCellChange));
 
@@ -50,8 +48,7 @@ EditSlaves::~EditSlaves() = default;
 
 bool EditSlaves::LoadFromNode(NodeRecord& node)
 {
-    SlaveCells cells;
-    SlaveCellsFromNode(node, cells);
+    const SlaveCells cells = SlaveCellsOf(node);
     for (int r = 0; r < kSlaveRows; ++r) {
         for (int c = 0; c < kMaxSlaves; ++c)
             GridSlaves->SetCellValue(r, c, cells.text[r][c]);
@@ -73,7 +70,7 @@ bool EditSlaves::SaveToNode(NodeRecord& node)
         for (int c = 0; c < kMaxSlaves; ++c)
             cells.text[r][c] = GridSlaves->GetCellValue(r, c);
     }
-    SlaveCellsToNode(cells, node);
+    node = WithSlaveCells(node, cells);
     return true;
 }
 

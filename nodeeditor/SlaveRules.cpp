@@ -104,25 +104,24 @@ wxString SlaveCellAfterEdit(int row, const wxString& text, const wxString& partn
     return Decimal(static_cast<long>(v));
 }
 
-void SlaveCellsFromNode(const NodeRecord& node, SlaveCells& cells)
+SlaveCells SlaveCellsOf(const NodeRecord& node)
 {
+    SlaveCells cells;
     const int used = node.UsedSlaves();
-    for (int c = 0; c < kMaxSlaves; ++c) {
+    for (int c = 0; c < used; ++c) {
         for (int r = 0; r < kSlaveRows; ++r) {
-            if (c >= used) {
-                cells.text[r][c].clear();
-                continue;
-            }
             int value = node.bytes[kArrays[r] + c];
             if (r == kSlaveRowReadOffset || r == kSlaveRowWriteOffset)
                 ++value;
             cells.text[r][c] = Decimal(value);
         }
     }
+    return cells;
 }
 
-void SlaveCellsToNode(const SlaveCells& cells, NodeRecord& node)
+NodeRecord WithSlaveCells(const NodeRecord& stored, const SlaveCells& cells)
 {
+    NodeRecord node = stored;
     int n = 0;
     for (int c = 0; c < kMaxSlaves; ++c) {
         int32_t id;
@@ -136,4 +135,5 @@ void SlaveCellsToNode(const SlaveCells& cells, NodeRecord& node)
         ++n;
     }
     node.bytes[NodeRecord::kSlaveCount] = static_cast<uint8_t>(n);
+    return node;
 }

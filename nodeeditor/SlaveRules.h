@@ -41,11 +41,11 @@ wxString SlaveCellAfterEdit(int row, const wxString& text, const wxString& partn
 
 // The cells a record shows: the first slaveCount columns (ten at most)
 // filled, the rest empty.
-void SlaveCellsFromNode(const NodeRecord& node, SlaveCells& cells);
+SlaveCells SlaveCellsOf(const NodeRecord& node);
 
-// Stores the columns whose ID is a number, left to right without gaps, as
-// the record's slaves and sets slaveCount to their number.  Entries beyond
-// the new count keep their bytes.
-void SlaveCellsToNode(const SlaveCells& cells, NodeRecord& node);
+// The record with the columns whose ID is a number stored, left to right
+// without gaps, as its slaves and slaveCount set to their number.  Entries
+// beyond the new count and every other byte keep their values.
+NodeRecord WithSlaveCells(const NodeRecord& node, const SlaveCells& cells);
 
 #endif

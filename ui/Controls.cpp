@@ -15,21 +15,21 @@ wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxStri
     return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
 }
 
-wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text, const wxSize& tableSize,
+wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text, const wxSize& designSize,
                     long style)
 {
     wxTextCtrl* control =
         new wxTextCtrl(parent, id, text, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
-    if (tableSize != wxDefaultSize)
-        SetTableSize(control, tableSize);
+    if (designSize != wxDefaultSize)
+        SetDesignSize(control, designSize);
     return control;
 }
 
 wxTextCtrl* NewAddressText(wxWindow* parent, long id, const char* name, const wxString& text,
-                           const wxSize& tableSize)
+                           const wxSize& designSize)
 {
     wxTextCtrl* control = NewText(parent, id, name, text);
-    SetTableSize(control, tableSize, "255.255.255.255");
+    SetDesignSize(control, designSize, "255.255.255.255");
     return control;
 }
 
@@ -39,15 +39,15 @@ wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString&
 }
 
 wxSpinCtrl* NewSpin(wxWindow* parent, long id, const char* name, int minimum, int maximum, int value,
-                    const wxSize& tableSize)
+                    const wxSize& designSize)
 {
     // The initial text is the number itself and not a translated text.
     const wxString text = wxString::Format("%d", value);
     wxSpinCtrl* spin =
         new wxSpinCtrl(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, minimum, maximum, value, name);
     spin->SetValue(text);
-    if (tableSize != wxDefaultSize)
-        SetTableSize(spin, tableSize);
+    if (designSize != wxDefaultSize)
+        SetDesignSize(spin, designSize);
     return spin;
 }
 

@@ -2,9 +2,9 @@
 #define VHC_UI_CONTROLS_H
 
 // Creating controls the way every window of the utility does (window name
-// equal to the identifier's name, initial state set explicitly, the
-// layout tables' sizes through SetTableSize), and handing stored values to
-// them without asking the toolkit for an item or a value it does not have.
+// equal to the identifier's name, initial state set explicitly, design
+// sizes through SetDesignSize), and handing stored values to them without
+// asking the toolkit for an item or a value it does not have.
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -22,20 +22,20 @@ class wxWindow;
 wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxString& text);
 
 wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text,
-                    const wxSize& tableSize = wxDefaultSize, long style = 0);
+                    const wxSize& designSize = wxDefaultSize, long style = 0);
 
-// A field meant for a dotted IPv4 address: besides its table size, wide
+// A field meant for a dotted IPv4 address: besides its design size, wide
 // enough to show the widest address whole in its own font, whatever size
 // the desktop gives its text.
 wxTextCtrl* NewAddressText(wxWindow* parent, long id, const char* name, const wxString& text,
-                           const wxSize& tableSize = wxDefaultSize);
+                           const wxSize& designSize = wxDefaultSize);
 
 wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label);
 
 // Created with its range and initial value, then given the same value as
 // its text; no style flags.
 wxSpinCtrl* NewSpin(wxWindow* parent, long id, const char* name, int minimum, int maximum, int value,
-                    const wxSize& tableSize = wxDefaultSize);
+                    const wxSize& designSize = wxDefaultSize);
 
 // Created cleared.
 wxCheckBox* NewCheckBox(wxWindow* parent, long id, const char* name, const wxString& label);

@@ -23,10 +23,10 @@ void ApplySizer(wxWindow* window, wxSizer* sizer)
     sizer->SetSizeHints(window);
 }
 
-void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText)
+void SetDesignSize(wxControl* control, const wxSize& designSize, const wxString& widestText)
 {
     const wxSize best = control->GetBestSize();
-    wxSize size = control->FromDIP(tableSize);
+    wxSize size = control->FromDIP(designSize);
     size.IncTo(best);
     if (!widestText.empty()) {
         // The caret stands one pixel beyond the last character, and a
@@ -45,7 +45,7 @@ void GrowToContents(wxWindow* window)
 {
     wxWindow* holder = window;
     for (; holder != nullptr && !holder->IsTopLevel(); holder = holder->GetParent()) {
-        // A window whose minimum was fixed (by its layout or its table
+        // A window whose minimum was fixed (by its layout or its design
         // size) no longer follows its best size by itself.
         holder->InvalidateBestSize();
         wxSize minimum = holder->GetMinSize();

@@ -3,7 +3,7 @@
 
 // Layout steps every window of the utility repeats: its flexible grids,
 // fitting a window to its sizer and growing it with its contents, the
-// sizes its layout tables give, and the set-up its grid controls share.
+// design sizes of its controls, and the set-up its grid controls share.
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -18,6 +18,13 @@ class wxWindow;
 
 // A flexible grid without gaps whose listed columns and rows take up
 // extra space.
+//
+// In a grid cell an alignment wins over wxEXPAND in its own direction:
+// wxEXPAND | wxALIGN_CENTER_VERTICAL fills the cell's width only and keeps
+// the item's own height, centred; with wxALIGN_CENTER the item keeps its
+// minimum size both ways, and the toolkit also asserts that wxEXPAND is
+// overridden.  An item that is to fill its cell is therefore added with
+// wxEXPAND and no alignment.
 wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
                              std::initializer_list<int> growableRows);
 
@@ -25,16 +32,17 @@ wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> grow
 // minimum size.
 void ApplySizer(wxWindow* window, wxSizer* sizer);
 
-// Gives a control the fixed size a layout table names.  The tables were
-// drawn in device-independent pixels for a platform with narrow controls;
-// where the control needs more room to be whole and usable here (GTK draws
-// a spin control as an entry with two full-size buttons), each dimension
-// is raised to the control's own best size, so nothing is cut and the
-// toolkit is never asked for a size it refuses.  The control must have
-// been created at its default size, so its best size is its own.
+// Gives a control its design size: the size its window was laid out with,
+// in device-independent pixels, on a platform with narrow controls.  The
+// control may exceed it: where it needs more room to be whole and usable
+// here (GTK draws a spin control as an entry with two full-size buttons),
+// each dimension is raised to the control's own best size, so nothing is
+// cut and the toolkit is never asked for a size it refuses.  The control
+// must have been created at its default size, so its best size is its
+// own.
 // widestText, when given, is a text the control has to show whole: the
 // width is raised further to hold it in the control's own font.
-void SetTableSize(wxControl* control, const wxSize& tableSize, const wxString& widestText = wxString());
+void SetDesignSize(wxControl* control, const wxSize& designSize, const wxString& widestText = wxString());
 
 // After window's contents changed (a page added to a notebook, a label
 // given a longer text), raises the minimum size of window and of every

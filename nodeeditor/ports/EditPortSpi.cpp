@@ -21,9 +21,7 @@ EditPortSpi::EditPortSpi(wxWindow* parent, wxWindowID id, const wxPoint&, const 
     wxFlexGridSizer* innerSizer = NewFlexGrid(1, 1, {}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("There are no parameters for this port"));
     innerSizer->Add(StaticText1, 1, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditPortSpi::~EditPortSpi() = default;

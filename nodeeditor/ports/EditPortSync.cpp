@@ -35,35 +35,24 @@ EditPortSync::EditPortSync(wxWindow* parent, wxWindowID, const wxPoint&, const w
     wxFlexGridSizer* innerSizer = NewFlexGrid(4, 1, {0}, {0, 1, 2});
     wxFlexGridSizer* listSizer = NewFlexGrid(3, 2, {0, 1}, {0, 1, 2});
     wxFlexGridSizer* nrzSizer = NewFlexGrid(1, 2, {0, 1}, {0});
-    const int flags = wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
 
-    StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("Com Port"));
-    listSizer->Add(StaticText2, 1, flags, 5);
-    ChoiceComPort = NewChoice(Panel1, ID_CHOICECOMPORT, "ID_CHOICECOMPORT", kComPortItems, 0);
-    listSizer->Add(ChoiceComPort, 1, flags, 5);
-    StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("Baud Rate"));
-    listSizer->Add(StaticText3, 1, flags, 5);
-    ChoiceBaud = NewCodedChoice(Panel1, ID_CHOICEBAUD, "ID_CHOICEBAUD", kSyncBaudList,
-                                BaudIndex(kSyncBaudList, kSyncInitialBaudCode));
-    listSizer->Add(ChoiceBaud, 1, flags, 5);
+    CreateComPortAndBaudRows(this, listSizer, kSyncBaudList, kSyncInitialBaudCode);
     StaticText4 = NewLabel(Panel1, ID_STATICTEXT4, "ID_STATICTEXT4", _("Mode"));
-    listSizer->Add(StaticText4, 1, flags, 5);
+    listSizer->Add(StaticText4, 1, kSerialCellFlags, 5);
     ChoiceMode = NewChoice(Panel1, ID_CHOICEMODE, "ID_CHOICEMODE", kClockModeItems, 0);
-    listSizer->Add(ChoiceMode, 1, flags, 5);
+    listSizer->Add(ChoiceMode, 1, kSerialCellFlags, 5);
     innerSizer->Add(listSizer, 1, wxEXPAND, 0);
     CheckBoxUseCts = NewCheckBox(Panel1, ID_CHECKBOXUSECTS, "ID_CHECKBOXUSECTS", _("Use CTS"));
-    innerSizer->Add(CheckBoxUseCts, 1, flags, 5);
+    innerSizer->Add(CheckBoxUseCts, 1, kSerialCellFlags, 5);
     CheckBox1SendIdle7E =
         NewCheckBox(Panel1, ID_CHECKBOX1SENDIDLE7E, "ID_CHECKBOX1SENDIDLE7E", _("Transmit sync flags when idle"));
-    innerSizer->Add(CheckBox1SendIdle7E, 1, flags, 5);
+    innerSizer->Add(CheckBox1SendIdle7E, 1, kSerialCellFlags, 5);
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("NRZ"));
-    nrzSizer->Add(StaticText1, 1, flags, 5);
+    nrzSizer->Add(StaticText1, 1, kSerialCellFlags, 5);
     ChoiceNrz = NewChoice(Panel1, ID_CHOICENRZ, "ID_CHOICENRZ", kNrzItems, 0);
-    nrzSizer->Add(ChoiceNrz, 1, flags, 5);
+    nrzSizer->Add(ChoiceNrz, 1, kSerialCellFlags, 5);
     innerSizer->Add(nrzSizer, 1, wxEXPAND, 0);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 0, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags().Expand());
 }
 
 EditPortSync::~EditPortSync() = default;
@@ -73,7 +62,7 @@ bool EditPortSync::LoadFromNode(NodeRecord& node)
     if (node.Kind() != PORT_SYNC_SERIAL)
         return true;
     ShowComPortAndBaud(node, ChoiceComPort, ChoiceBaud, kSyncBaudList);
-    const SyncFlags flags = ReadSyncFlags(node.Word(NodeRecord::kSyncFlags));
+    const SyncFlags flags = SyncFlagsOf(node.Word(NodeRecord::kSyncFlags));
     SelectStoredIndex(ChoiceMode, ClockModeIndex(flags.clockMode));
     CheckBoxUseCts->SetValue(flags.useCts);
     CheckBox1SendIdle7E->SetValue(flags.sendIdleFlags);
@@ -87,10 +76,10 @@ bool EditPortSync::SaveToNode(NodeRecord& node)
     StoreComPortAndBaud(ChoiceComPort, ChoiceBaud, kSyncBaudList, node);
     const uint16_t stored = node.Word(NodeRecord::kSyncFlags);
     SyncFlags flags;
-    flags.clockMode = ClockModeToStore(ChoiceMode->GetSelection(), ReadSyncFlags(stored).clockMode);
+    flags.clockMode = ClockModeToStore(ChoiceMode->GetSelection(), SyncFlagsOf(stored).clockMode);
     flags.useCts = CheckBoxUseCts->GetValue();
     flags.nrz = ChoiceNrz->GetSelection();
     flags.sendIdleFlags = CheckBox1SendIdle7E->GetValue();
-    node.SetWord(NodeRecord::kSyncFlags, WriteSyncFlags(stored, flags));
+    node.SetWord(NodeRecord::kSyncFlags, WithSyncFlags(stored, flags));
     return true;
 }

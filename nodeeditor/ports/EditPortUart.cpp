@@ -1,7 +1,6 @@
 #include "nodeeditor/ports/EditPortUart.h"
 
 #include "nodeeditor/EditPanel.h"
-#include "nodeeditor/PanelItems.h"
 #include "nodeeditor/ports/PortChoices.h"
 #include "nodeeditor/ports/SerialPortRules.h"
 #include "ui/Controls.h"
@@ -28,24 +27,13 @@ EditPortUart::EditPortUart(wxWindow* parent, wxWindowID, const wxPoint&, const w
     wxFlexGridSizer* topSizer = NewFlexGrid(2, 1, {0}, {});
     Panel1 = CreateInnerPanel(this, ID_PANEL1);
     wxFlexGridSizer* innerSizer = NewFlexGrid(3, 2, {0, 1}, {0});
-    const int flags = wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
 
-    StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("Com Port"));
-    innerSizer->Add(StaticText2, 1, flags, 5);
-    ChoiceComPort = NewChoice(Panel1, ID_CHOICECOMPORT, "ID_CHOICECOMPORT", kComPortItems, 0);
-    innerSizer->Add(ChoiceComPort, 1, flags, 5);
-    StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("Baud Rate"));
-    innerSizer->Add(StaticText3, 1, flags, 5);
-    ChoiceBaud = NewCodedChoice(Panel1, ID_CHOICEBAUD, "ID_CHOICEBAUD", kAsyncBaudList,
-                                BaudIndex(kAsyncBaudList, kAsyncInitialBaudCode));
-    innerSizer->Add(ChoiceBaud, 1, flags, 5);
+    CreateComPortAndBaudRows(this, innerSizer, kAsyncBaudList, kAsyncInitialBaudCode);
     StaticText4 = NewLabel(Panel1, ID_STATICTEXT4, "ID_STATICTEXT4", _("Format"));
-    innerSizer->Add(StaticText4, 1, flags, 5);
+    innerSizer->Add(StaticText4, 1, kSerialCellFlags, 5);
     ChoiceFormat = NewChoice(Panel1, ID_CHOICEFORMAT, "ID_CHOICEFORMAT", kUartFormatItems, 0);
-    innerSizer->Add(ChoiceFormat, 1, flags, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 0, 0, 0);
-    ApplySizer(this, topSizer);
+    innerSizer->Add(ChoiceFormat, 1, kSerialCellFlags, 5);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags());
 }
 
 EditPortUart::~EditPortUart() = default;

@@ -26,26 +26,19 @@ namespace network_port_form {
 constexpr int kCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 constexpr int kCellBorder = 5;
 
-// The spin controls hold a port number.
-constexpr int kPortMin = 1;
-constexpr int kPortMax = 65535;
-constexpr int kPortInitial = 4001;
-
 // Longest address text the user may type.
 constexpr unsigned long kServerIpMaxLength = 20;
 
-// The top sizer around the inner panel, once the inner sizer is filled.
-inline void FinishForm(wxPanel& panel, wxPanel* inner, wxFlexGridSizer* innerSizer)
+// Both forms' top sizer: one growable column, filled by the inner panel.
+template <class Panel>
+void FinishForm(Panel& panel, wxFlexGridSizer* innerSizer)
 {
-    wxFlexGridSizer* topSizer = NewFlexGrid(1, 1, {0}, {});
-    ApplySizer(inner, innerSizer);
-    topSizer->Add(inner, 1, wxEXPAND, 0);
-    ApplySizer(&panel, topSizer);
+    FinishPanel(&panel, NewFlexGrid(1, 1, {0}, {}), panel.Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 inline wxSpinCtrl* NewPortSpin(wxWindow* inner, long id, const char* name)
 {
-    return NewSpin(inner, id, name, kPortMin, kPortMax, kPortInitial);
+    return NewSpin(inner, id, name, kPortNumberMin, kPortNumberMax, kPortNumberDefault);
 }
 
 // The spin control's value always lies in its range, so it fits the word.
@@ -67,7 +60,7 @@ void BuildServerForm(Panel& panel)
     innerSizer->Add(panel.StaticText1, 1, kCellFlags, kCellBorder);
     panel.SpinCtrlListenPort = NewPortSpin(panel.Panel1, Panel::ID_SPINCTRLLISTENPORT, "ID_SPINCTRLLISTENPORT");
     innerSizer->Add(panel.SpinCtrlListenPort, 1, kCellFlags, kCellBorder);
-    FinishForm(panel, panel.Panel1, innerSizer);
+    FinishForm(panel, innerSizer);
 }
 
 template <class Panel>
@@ -107,7 +100,7 @@ void BuildClientForm(Panel& panel, int stateFlags)
     innerSizer->Add(panel.StaticText2, 1, kCellFlags, kCellBorder);
     panel.SpinCtrlServerPort = NewPortSpin(panel.Panel1, Panel::ID_SPINCTRLSERVERPORT, "ID_SPINCTRLSERVERPORT");
     innerSizer->Add(panel.SpinCtrlServerPort, 1, kCellFlags, kCellBorder);
-    FinishForm(panel, panel.Panel1, innerSizer);
+    FinishForm(panel, innerSizer);
 }
 
 // The state label's verdict on the address text as it stands.

@@ -5,6 +5,14 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
+// The listen and server port spin controls: every port number the word
+// holds but 0.
+constexpr int kPortNumberMin = 1;
+constexpr int kPortNumberMax = UINT16_MAX;
+constexpr int kPortNumberDefault = 4001;
+
 // How the client ports' address text meets serverIp.  The text is read
 // with the project's dotted scan, so white space before a number counts
 // for nothing and whatever follows the fourth number is ignored; it stands

@@ -46,7 +46,7 @@ int ClockModeToStore(int selection, int storedClockMode)
     return selection < 0 ? storedClockMode : selection + 1;
 }
 
-SyncFlags ReadSyncFlags(uint16_t word)
+SyncFlags SyncFlagsOf(uint16_t word)
 {
     SyncFlags flags;
     flags.clockMode = word & 0x0F;
@@ -56,7 +56,7 @@ SyncFlags ReadSyncFlags(uint16_t word)
     return flags;
 }
 
-uint16_t WriteSyncFlags(uint16_t word, const SyncFlags& flags)
+uint16_t WithSyncFlags(uint16_t word, const SyncFlags& flags)
 {
     uint16_t result = static_cast<uint16_t>((word & 0xFF00) | (flags.clockMode & 0x0F));
     if (flags.useCts)
@@ -66,7 +66,7 @@ uint16_t WriteSyncFlags(uint16_t word, const SyncFlags& flags)
     return SetFlagPair(result, kSyncNrzFirstBit, kSyncNrzSecondBit, flags.nrz);
 }
 
-ModemFlags ReadModemFlags(uint16_t word)
+ModemFlags ModemFlagsOf(uint16_t word)
 {
     ModemFlags flags;
     flags.mode = word >> 12;
@@ -78,7 +78,7 @@ ModemFlags ReadModemFlags(uint16_t word)
     return flags;
 }
 
-uint16_t WriteModemFlags(uint16_t word, const ModemFlags& flags)
+uint16_t WithModemFlags(uint16_t word, const ModemFlags& flags)
 {
     uint16_t result = static_cast<uint16_t>((word & 0x0030) | ((flags.mode & 0x0F) << 12) |
                                             ((flags.rxAttenuation & 0x07) << 9) |

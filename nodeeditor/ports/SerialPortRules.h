@@ -87,9 +87,9 @@ struct SyncFlags {
 constexpr int kSyncNrzFirstBit = 5;
 constexpr int kSyncNrzSecondBit = 6;
 
-SyncFlags ReadSyncFlags(uint16_t word);
+SyncFlags SyncFlagsOf(uint16_t word);
 // The fields written over word; bits 15..8 stay as word has them.
-uint16_t WriteSyncFlags(uint16_t word, const SyncFlags& flags);
+uint16_t WithSyncFlags(uint16_t word, const SyncFlags& flags);
 
 // ModemMode: the value each mode item stores in bits 15..12.
 inline constexpr CodedItem kModemModeItems[] = {
@@ -130,10 +130,10 @@ struct ModemFlags {
 constexpr int kModemNrzFirstBit = 3;
 constexpr int kModemNrzSecondBit = 2;
 
-ModemFlags ReadModemFlags(uint16_t word);
+ModemFlags ModemFlagsOf(uint16_t word);
 // The fields written over word, each cut to its width; bits 5..4 stay as
 // word has them.
-uint16_t WriteModemFlags(uint16_t word, const ModemFlags& flags);
+uint16_t WithModemFlags(uint16_t word, const ModemFlags& flags);
 
 // Bytes the modem sends before (preamble) and after (postamble) a
 // transmission.

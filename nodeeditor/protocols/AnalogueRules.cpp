@@ -30,7 +30,7 @@ bool IsAnalogueChannel(int channel)
     return channel >= 0 && channel < kAnalogueChannels;
 }
 
-AnalogueSettings AnalogueSettingsOfNode(const NodeRecord& node)
+AnalogueSettings AnalogueSettingsOf(const NodeRecord& node)
 {
     const uint16_t params = node.ProtocolParams();
     AnalogueSettings settings;
@@ -40,43 +40,49 @@ AnalogueSettings AnalogueSettingsOfNode(const NodeRecord& node)
     return settings;
 }
 
-void SetAnalogueSettings(NodeRecord& node, const AnalogueSettings& settings)
+NodeRecord WithAnalogueSettings(const NodeRecord& node, const AnalogueSettings& settings)
 {
     uint16_t params = node.ProtocolParams();
     params = WithBit(params, kTriggersModeBit, settings.modeItem == kModeTriggers);
     params = WithBit(params, kActiveLowBit, settings.activeLow);
     params = SetFlagPair(params, kNoDataFirstBit, kNoDataSecondBit, settings.noData);
-    node.SetWord(NodeRecord::kProtocolParams, params);
+    NodeRecord written = node;
+    written.SetWord(NodeRecord::kProtocolParams, params);
+    return written;
 }
 
-int ChannelTypeItem(const NodeRecord& node, int channel)
+int ChannelTypeItemOf(const NodeRecord& node, int channel)
 {
     if (IsAnalogueChannel(channel) && (node.ProtocolParams() & VoltageBit(channel)))
         return kTypeVoltage;
     return kTypeCurrent;
 }
 
-void SetChannelTypeItem(NodeRecord& node, int channel, int typeItem)
+NodeRecord WithChannelTypeItem(const NodeRecord& node, int channel, int typeItem)
 {
-    if (!IsAnalogueChannel(channel))
-        return;
-    node.SetWord(NodeRecord::kProtocolParams,
-                 WithBit(node.ProtocolParams(), VoltageBit(channel), typeItem == kTypeVoltage));
+    NodeRecord written = node;
+    if (IsAnalogueChannel(channel)) {
+        written.SetWord(NodeRecord::kProtocolParams,
+                        WithBit(node.ProtocolParams(), VoltageBit(channel), typeItem == kTypeVoltage));
+    }
+    return written;
 }
 
-ChannelTriggers ChannelTriggersOfNode(const NodeRecord& node, int channel)
+ChannelTriggers ChannelTriggersOf(const NodeRecord& node, int channel)
 {
     if (!IsAnalogueChannel(channel))
         return ChannelTriggers{0, 0};
     return ChannelTriggers{node.TriggerHigh(channel), node.TriggerLow(channel)};
 }
 
-void SetChannelTriggers(NodeRecord& node, int channel, const ChannelTriggers& triggers)
+NodeRecord WithChannelTriggers(const NodeRecord& node, int channel, const ChannelTriggers& triggers)
 {
-    if (!IsAnalogueChannel(channel))
-        return;
-    node.SetTriggerHigh(channel, triggers.high);
-    node.SetTriggerLow(channel, triggers.low);
+    NodeRecord written = node;
+    if (IsAnalogueChannel(channel)) {
+        written.SetTriggerHigh(channel, triggers.high);
+        written.SetTriggerLow(channel, triggers.low);
+    }
+    return written;
 }
 
 ThresholdRange ThresholdRangeOfTypeItem(int typeItem)
@@ -100,23 +106,25 @@ ChannelTriggers TriggersAfterEdits(const ChannelTriggers& kept, const ChannelTri
                            now.low != shown.low ? now.low : kept.low};
 }
 
-AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node)
+AnalogueChannels AnalogueChannelsOf(const NodeRecord& node)
 {
     AnalogueChannels channels;
     for (int c = 0; c < kAnalogueChannels; ++c) {
         AnalogueChannel& channel = channels[static_cast<size_t>(c)];
-        channel = AnalogueChannel{ChannelTypeItem(node, c), ChannelTriggersOfNode(node, c), false};
+        channel = AnalogueChannel{ChannelTypeItemOf(node, c), ChannelTriggersOf(node, c), false};
     }
     return channels;
 }
 
-void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels)
+NodeRecord WithShownChannels(const NodeRecord& node, const AnalogueChannels& channels)
 {
+    NodeRecord written = node;
     for (int c = 0; c < kAnalogueChannels; ++c) {
         const AnalogueChannel& channel = channels[static_cast<size_t>(c)];
         if (!channel.shown)
             continue;
-        SetChannelTypeItem(node, c, channel.typeItem);
-        SetChannelTriggers(node, c, channel.triggers);
+        written = WithChannelTypeItem(written, c, channel.typeItem);
+        written = WithChannelTriggers(written, c, channel.triggers);
     }
+    return written;
 }

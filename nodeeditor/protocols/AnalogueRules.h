@@ -4,7 +4,9 @@
 // The Analogue Master node's fields: the mode, active-low and no-data bits
 // of protocolParams, and per input channel its type bit (bit 12 + channel)
 // and its two trigger words.  Lists are given by item index; the items
-// themselves are untranslated texts.
+// themselves are untranslated texts.  The fields reach beyond the
+// parameter word, so each group is read from the record and written into
+// a copy of it that keeps every other byte.
 
 #include "config/ConfigImage.h"
 
@@ -46,19 +48,19 @@ struct AnalogueSettings {
     int noData;
 };
 
-AnalogueSettings AnalogueSettingsOfNode(const NodeRecord& node);
+AnalogueSettings AnalogueSettingsOf(const NodeRecord& node);
 
 // Bit 2 is set only for the Triggers item, bit 7 follows activeLow and the
 // no-data pair takes bits 1..0; every other bit of protocolParams is kept.
-void SetAnalogueSettings(NodeRecord& node, const AnalogueSettings& settings);
+NodeRecord WithAnalogueSettings(const NodeRecord& node, const AnalogueSettings& settings);
 
 // The Type item of a channel: Voltage when its bit is set, else Current
 // (also for a channel outside 0..3).
-int ChannelTypeItem(const NodeRecord& node, int channel);
+int ChannelTypeItemOf(const NodeRecord& node, int channel);
 
-// Sets the channel's bit for the Voltage item and clears it for anything
+// The channel's bit set for the Voltage item and cleared for anything
 // else; no other bit changes.  A channel outside 0..3 changes nothing.
-void SetChannelTypeItem(NodeRecord& node, int channel, int typeItem);
+NodeRecord WithChannelTypeItem(const NodeRecord& node, int channel, int typeItem);
 
 struct ChannelTriggers {
     uint16_t high;
@@ -66,11 +68,11 @@ struct ChannelTriggers {
 };
 
 // Both words of a channel; zero for a channel outside 0..3.
-ChannelTriggers ChannelTriggersOfNode(const NodeRecord& node, int channel);
+ChannelTriggers ChannelTriggersOf(const NodeRecord& node, int channel);
 
-// Writes both words of a channel and nothing else; a channel outside 0..3
-// writes nothing.
-void SetChannelTriggers(NodeRecord& node, int channel, const ChannelTriggers& triggers);
+// Both words of a channel written and nothing else; a channel outside
+// 0..3 writes nothing.
+NodeRecord WithChannelTriggers(const NodeRecord& node, int channel, const ChannelTriggers& triggers);
 
 // What the thresholds of a Type item are counted in and how far they go
 // (from 0): a Current channel in uA up to 20000, anything else in mV up to
@@ -105,9 +107,9 @@ struct AnalogueChannel {
 using AnalogueChannels = std::array<AnalogueChannel, kAnalogueChannels>;
 
 // Every channel's Type item and words, none of them shown yet.
-AnalogueChannels AnalogueChannelsOfNode(const NodeRecord& node);
+AnalogueChannels AnalogueChannelsOf(const NodeRecord& node);
 
 // The type bit and both words of every shown channel; nothing else.
-void SetShownChannels(NodeRecord& node, const AnalogueChannels& channels);
+NodeRecord WithShownChannels(const NodeRecord& node, const AnalogueChannels& channels);
 
 #endif

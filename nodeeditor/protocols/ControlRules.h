@@ -13,9 +13,10 @@ constexpr int kMessageLevelDefault = 2;
 
 // Only bits 3..0 count; a level the device does not know shows as the
 // default rather than as the nearest one, so nobody raises it unawares.
-int MessageLevelFromParams(uint16_t params);
+int MessageLevelOf(uint16_t params);
 
-// The word a level is stored as: the level held to 0..5, byte 2 zero.
-uint16_t ControlParams(long level);
+// The word a level is stored as: the level held to 0..5, the high byte
+// zero.  The level owns the whole word, so nothing of params is kept.
+uint16_t WithMessageLevel(uint16_t params, long level);
 
 #endif

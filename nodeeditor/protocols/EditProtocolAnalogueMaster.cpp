@@ -111,9 +111,7 @@ EditProtocolAnalogueMaster::EditProtocolAnalogueMaster(wxWindow* parent, wxWindo
     ChoiceNoData = NewChoice(Panel1, ID_CHOICENODATA, "ID_CHOICENODATA", kNoDataItems, 0);
     innerSizer->Add(ChoiceNoData, 1, wxALL | kCentre, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxEXPAND, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
     Connect(ID_CHOICEMODE, wxEVT_CHOICE, wxCommandEventHandler(EditProtocolAnalogueMaster::OnChoiceModeSelect));
     Connect(ID_CHOICECHANNEL, wxEVT_CHOICE,
@@ -131,12 +129,12 @@ bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
         TakeChannelsOf(node);
         return true;
     }
-    const AnalogueSettings settings = AnalogueSettingsOfNode(node);
+    const AnalogueSettings settings = AnalogueSettingsOf(node);
     SelectStoredIndex(ChoiceMode, settings.modeItem);
     CheckBoxActiveLow->SetValue(settings.activeLow);
     SelectStoredIndex(ChoiceNoData, settings.noData);
     TakeChosenChannel();
-    channels = AnalogueChannelsOfNode(node);
+    channels = AnalogueChannelsOf(node);
     wxCommandEvent none;
     OnChoiceModeSelect(none);
     ShowChannelType();
@@ -146,15 +144,15 @@ bool EditProtocolAnalogueMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolAnalogueMaster::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_ANALOGUE_MASTER;
+    node.SetProtocol(PROTOCOL_ANALOGUE_MASTER);
     if (!channels)
         TakeChannelsOf(node);
     StoreChannelTriggers();
     StoreChannelType();
-    SetShownChannels(node, *channels);
+    node = WithShownChannels(node, *channels);
     const AnalogueSettings settings{ChoiceMode->GetSelection(), CheckBoxActiveLow->GetValue(),
                                     ChoiceNoData->GetSelection()};
-    SetAnalogueSettings(node, settings);
+    node = WithAnalogueSettings(node, settings);
     return true;
 }
 
@@ -241,7 +239,7 @@ void EditProtocolAnalogueMaster::TakeChosenChannel()
 
 void EditProtocolAnalogueMaster::TakeChannelsOf(const NodeRecord& node)
 {
-    channels = AnalogueChannelsOfNode(node);
+    channels = AnalogueChannelsOf(node);
     shownTriggers = SpinReadings();
     AnalogueChannel& shown = (*channels)[static_cast<size_t>(currentChannel)];
     shown.typeItem = ChoiceType->GetSelection();

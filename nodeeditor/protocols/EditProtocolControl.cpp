@@ -29,9 +29,7 @@ EditProtocolControl::EditProtocolControl(wxWindow* parent, wxWindowID id, const 
                                    kMessageLevelMax, kMessageLevelDefault);
     innerSizer->Add(SpinCtrlMessaheLevel, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditProtocolControl::~EditProtocolControl() = default;
@@ -39,13 +37,14 @@ EditProtocolControl::~EditProtocolControl() = default;
 bool EditProtocolControl::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_CONTROL)
-        ShowInSpin(SpinCtrlMessaheLevel, MessageLevelFromParams(node.ProtocolParams()));
+        ShowInSpin(SpinCtrlMessaheLevel, MessageLevelOf(node.ProtocolParams()));
     return true;
 }
 
 bool EditProtocolControl::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_CONTROL;
-    node.SetWord(NodeRecord::kProtocolParams, ControlParams(SpinCtrlMessaheLevel->GetValue()));
+    node.SetProtocol(PROTOCOL_CONTROL);
+    node.SetWord(NodeRecord::kProtocolParams,
+                 WithMessageLevel(node.ProtocolParams(), SpinCtrlMessaheLevel->GetValue()));
     return true;
 }

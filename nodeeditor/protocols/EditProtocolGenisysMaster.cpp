@@ -34,8 +34,8 @@ EditProtocolGenisysMaster::EditProtocolGenisysMaster(wxWindow* parent, wxWindowI
     wxFlexGridSizer* pollSizer = NewFlexGrid(1, 3, {}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Poll interval"));
     pollSizer->Add(StaticText1, 1, wxALL | wxEXPAND, 5);
-    // The range ends at the longest interval byte 2 holds.
-    SpinCtrlPollInterval = NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL", 200, 2550, 500);
+    SpinCtrlPollInterval = NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL",
+                                   kGenisysPollIntervalMin, kGenisysPollIntervalMax, kGenisysPollIntervalDefault);
     pollSizer->Add(SpinCtrlPollInterval, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("mS"));
     pollSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 5);
@@ -52,9 +52,7 @@ EditProtocolGenisysMaster::EditProtocolGenisysMaster(wxWindow* parent, wxWindowI
         NewChoice(Panel1, ID_CHOICEIMPLIMENTATION, "ID_CHOICEIMPLIMENTATION", kGenisysImplementationItems, 0);
     innerSizer->Add(ChoiceImplimentation, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALIGN_CENTER_VERTICAL, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).CentreVertical());
 }
 
 EditProtocolGenisysMaster::~EditProtocolGenisysMaster() = default;
@@ -73,7 +71,7 @@ bool EditProtocolGenisysMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolGenisysMaster::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_GENISYS_MASTER;
+    node.SetProtocol(PROTOCOL_GENISYS_MASTER);
     GenisysMasterParams master;
     master.pollIntervalMs = SpinCtrlPollInterval->GetValue();
     master.securePolls = CheckBoxSecurePolls->GetValue();

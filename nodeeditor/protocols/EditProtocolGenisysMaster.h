@@ -10,8 +10,8 @@ class wxChoice;
 class wxSpinCtrl;
 class wxStaticText;
 
-// The "Genisys Master" page: the poll interval (byte 2 of the parameter
-// word), secure polls, controls checkback, the no-data action and the
+// The "Genisys Master" page: the poll interval (the parameter word's high
+// byte), secure polls, controls checkback, the no-data action and the
 // implementation.
 class EditProtocolGenisysMaster : public wxPanel {
 public:

@@ -25,9 +25,7 @@ EditProtocolGenisysSlave::EditProtocolGenisysSlave(wxWindow* parent, wxWindowID,
     innerSizer->Add(ChoiceNoData, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     Choice2 = NewChoice(Panel1, ID_CHOICE2, "ID_CHOICE2", kGenisysImplementationItems, 0);
     innerSizer->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALIGN_CENTER_VERTICAL, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).CentreVertical());
 }
 
 EditProtocolGenisysSlave::~EditProtocolGenisysSlave() = default;
@@ -42,7 +40,7 @@ bool EditProtocolGenisysSlave::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolGenisysSlave::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_GENISYS_SLAVE;
+    node.SetProtocol(PROTOCOL_GENISYS_SLAVE);
     node.SetWord(NodeRecord::kProtocolParams,
                  WithGenisysChoices(node.ProtocolParams(), ChosenGenisysChoices(ChoiceNoData, Choice2)));
     return true;

@@ -28,8 +28,8 @@ EditProtocolHostMaster::EditProtocolHostMaster(wxWindow* parent, wxWindowID id, 
     wxFlexGridSizer* loopSizer = NewFlexGrid(1, 2, {0}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Loop number"));
     loopSizer->Add(StaticText1, 1, wxALL | wxALIGN_CENTER, 5);
-    // The range ends at the largest number byte 1 holds.
-    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", 0, 255, 0);
+    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", kLoopNumberMin,
+                                 kLoopNumberMax, kLoopNumberDefault);
     loopSizer->Add(SpinCtrlLoopNumber, 1, wxALL | wxALIGN_CENTER, 5);
     innerSizer->Add(loopSizer, 1, wxALIGN_CENTER_VERTICAL, 0);
 
@@ -38,9 +38,7 @@ EditProtocolHostMaster::EditProtocolHostMaster(wxWindow* parent, wxWindowID id, 
     noDataSizer->Add(ChoiceNoData, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     innerSizer->Add(noDataSizer, 1, wxALIGN_CENTER, 0);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Centre().Border(wxALL, 5));
 }
 
 EditProtocolHostMaster::~EditProtocolHostMaster() = default;
@@ -55,7 +53,7 @@ bool EditProtocolHostMaster::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolHostMaster::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_HOST_MASTER;
+    node.SetProtocol(PROTOCOL_HOST_MASTER);
     node.SetWord(NodeRecord::kProtocolParams,
                  WithHostParams(node.ProtocolParams(), ChosenHostParams(SpinCtrlLoopNumber, ChoiceNoData)));
     return true;

@@ -32,13 +32,14 @@ EditProtocolHostSlave::EditProtocolHostSlave(wxWindow* parent, wxWindowID id, co
     wxFlexGridSizer* spinSizer = NewFlexGrid(2, 3, {0, 1, 2}, {});
     StaticText1 = NewLabel(Panel1, ID_STATICTEXT1, "ID_STATICTEXT1", _("Loop number"));
     spinSizer->Add(StaticText1, 1, wxALL | wxALIGN_CENTER, 5);
-    // Both ranges end at the largest value their byte holds.
-    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", 0, 255, 0);
+    SpinCtrlLoopNumber = NewSpin(Panel1, ID_SPINCTRLLOOPNUMBER, "ID_SPINCTRLLOOPNUMBER", kLoopNumberMin,
+                                 kLoopNumberMax, kLoopNumberDefault);
     spinSizer->Add(SpinCtrlLoopNumber, 1, wxALL | wxALIGN_CENTER, 5);
     spinSizer->Add(-1, -1, 1, wxALL | wxALIGN_CENTER, 5);
     StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("Poll rate"));
     spinSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER, 5);
-    SpinCtrlPollRate = NewSpin(Panel1, ID_SPINCTRLPOLLRATE, "ID_SPINCTRLPOLLRATE", 200, 2550, 500);
+    SpinCtrlPollRate = NewSpin(Panel1, ID_SPINCTRLPOLLRATE, "ID_SPINCTRLPOLLRATE", kHostPollRateMin,
+                               kHostPollRateMax, kHostPollRateDefault);
     spinSizer->Add(SpinCtrlPollRate, 1, wxALL | wxALIGN_CENTER, 5);
     StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("mS"));
     spinSizer->Add(StaticText3, 1, wxALL | wxALIGN_CENTER, 5);
@@ -49,9 +50,7 @@ EditProtocolHostSlave::EditProtocolHostSlave(wxWindow* parent, wxWindowID id, co
     noDataSizer->Add(ChoiceNoData, 1, wxALL | wxALIGN_CENTER, 5);
     innerSizer->Add(noDataSizer, 1, wxALIGN_CENTER, 0);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Centre().Border(wxALL, 5));
 
     Connect(ID_SPINCTRLPOLLRATE, wxEVT_SPINCTRL, wxSpinEventHandler(EditProtocolHostSlave::OnSpinCtrlPollRateChange));
 }
@@ -69,7 +68,7 @@ bool EditProtocolHostSlave::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolHostSlave::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_HOST_SLAVE;
+    node.SetProtocol(PROTOCOL_HOST_SLAVE);
     node.SetWord(NodeRecord::kProtocolParams,
                  WithHostParams(node.ProtocolParams(), ChosenHostParams(SpinCtrlLoopNumber, ChoiceNoData)));
     node.bytes[NodeRecord::kPollTime] = PollUnitsRounded(SpinCtrlPollRate->GetValue());

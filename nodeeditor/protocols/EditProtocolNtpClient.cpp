@@ -44,13 +44,10 @@ EditProtocolNtpClient::EditProtocolNtpClient(wxWindow* parent, wxWindowID id, co
     StaticText4 = NewLabel(Panel1, ID_STATICTEXT4, "ID_STATICTEXT4", _("hours"));
     innerSizer->Add(StaticText4, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     // The note belongs to the page itself, below the inner panel.
     StaticText5 =
         NewLabel(this, ID_STATICTEXT5, "ID_STATICTEXT5", _("Note: Use UDP client to\nport 123 on server IP."));
-    topSizer->Add(StaticText5, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).CentreVertical().Border(wxALL, 5), StaticText5);
 }
 
 EditProtocolNtpClient::~EditProtocolNtpClient() = default;
@@ -58,16 +55,17 @@ EditProtocolNtpClient::~EditProtocolNtpClient() = default;
 bool EditProtocolNtpClient::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_NTP_CLIENT) {
-        ShowInSpin(SpinCtrlInterval, UpdateIntervalFromParams(node.ProtocolParams()));
-        ShowInSpin(SpinCtrlTimeZone, TimeZoneOffsetFromParams(node.ProtocolParams()));
+        const NtpClientParams ntp = NtpClientParamsOf(node.ProtocolParams());
+        ShowInSpin(SpinCtrlInterval, ntp.updateIntervalHours);
+        ShowInSpin(SpinCtrlTimeZone, ntp.timeZoneOffsetHours);
     }
     return true;
 }
 
 bool EditProtocolNtpClient::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_NTP_CLIENT;
-    node.SetWord(NodeRecord::kProtocolParams,
-                 NtpClientParams(SpinCtrlInterval->GetValue(), SpinCtrlTimeZone->GetValue()));
+    node.SetProtocol(PROTOCOL_NTP_CLIENT);
+    const NtpClientParams ntp{SpinCtrlInterval->GetValue(), SpinCtrlTimeZone->GetValue()};
+    node.SetWord(NodeRecord::kProtocolParams, WithNtpClientParams(node.ProtocolParams(), ntp));
     return true;
 }

@@ -38,9 +38,7 @@ EditProtocolNull::EditProtocolNull(wxWindow* parent, wxWindowID id, const wxPoin
     StaticText2 = NewLabel(Panel1, ID_STATICTEXT2, "ID_STATICTEXT2", _("Note: Port parameters will be ignored"));
     innerSizer->Add(StaticText2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 5);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Centre().Border(wxALL, 5));
 }
 
 EditProtocolNull::~EditProtocolNull() = default;
@@ -48,13 +46,13 @@ EditProtocolNull::~EditProtocolNull() = default;
 bool EditProtocolNull::LoadFromNode(NodeRecord& node)
 {
     if (node.Protocol() == PROTOCOL_NULL)
-        TextCtrlFill->ChangeValue(FillTextFromParams(node.ProtocolParams()));
+        TextCtrlFill->ChangeValue(FillTextOf(node.ProtocolParams()));
     return true;
 }
 
 bool EditProtocolNull::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_NULL;
-    node.SetWord(NodeRecord::kProtocolParams, NullParams(TextCtrlFill->GetValue()));
+    node.SetProtocol(PROTOCOL_NULL);
+    node.SetWord(NodeRecord::kProtocolParams, WithFillText(node.ProtocolParams(), TextCtrlFill->GetValue()));
     return true;
 }

@@ -31,17 +31,14 @@ EditProtocolS2Master::EditProtocolS2Master(wxWindow* parent, wxWindowID id, cons
     wxFlexGridSizer* pollSizer = NewFlexGrid(1, 3, {0, 1, 2}, {0});
     StaticText3 = NewLabel(Panel1, ID_STATICTEXT3, "ID_STATICTEXT3", _("Poll interval"));
     pollSizer->Add(StaticText3, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    // The range ends at the longest interval pollTime holds.
-    SpinCtrlPollInterval =
-        NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL", 100, 2550, 1000, wxSize(82, 25));
+    SpinCtrlPollInterval = NewSpin(Panel1, ID_SPINCTRLPOLLINTERVAL, "ID_SPINCTRLPOLLINTERVAL", kS2PollIntervalMin,
+                                   kS2PollIntervalMax, kS2PollIntervalDefault, wxSize(82, 25));
     pollSizer->Add(SpinCtrlPollInterval, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     StaticText4 = NewLabel(Panel1, ID_STATICTEXT4, "ID_STATICTEXT4", _("mSec"));
     pollSizer->Add(StaticText4, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     innerSizer->Add(pollSizer, 1, wxALL | wxEXPAND, 5);
 
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditProtocolS2Master::~EditProtocolS2Master() = default;
@@ -57,7 +54,7 @@ bool EditProtocolS2Master::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolS2Master::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_S2_MASTER;
+    node.SetProtocol(PROTOCOL_S2_MASTER);
     node.SetWord(NodeRecord::kProtocolParams, WithS2Framing(node.ProtocolParams(), ChosenS2Framing(this)));
     node.bytes[NodeRecord::kPollTime] = PollUnitsRoundedDown(SpinCtrlPollInterval->GetValue());
     return true;

@@ -23,9 +23,7 @@ EditProtocolS2Slave::EditProtocolS2Slave(wxWindow* parent, wxWindowID id, const 
     Panel1 = CreateInnerPanel(this, ID_PANEL1);
     wxFlexGridSizer* innerSizer = NewFlexGrid(5, 1, {0}, {0, 1, 2, 3, 4});
     CreateS2FramingRows(this, innerSizer);
-    ApplySizer(Panel1, innerSizer);
-    topSizer->Add(Panel1, 1, wxEXPAND, 0);
-    ApplySizer(this, topSizer);
+    FinishPanel(this, topSizer, Panel1, innerSizer, wxSizerFlags(1).Expand());
 }
 
 EditProtocolS2Slave::~EditProtocolS2Slave() = default;
@@ -40,7 +38,7 @@ bool EditProtocolS2Slave::LoadFromNode(NodeRecord& node)
 
 bool EditProtocolS2Slave::SaveToNode(NodeRecord& node)
 {
-    node.bytes[NodeRecord::kProtocol] = PROTOCOL_S2_SLAVE;
+    node.SetProtocol(PROTOCOL_S2_SLAVE);
     node.SetWord(NodeRecord::kProtocolParams, WithS2Framing(node.ProtocolParams(), ChosenS2Framing(this)));
     return true;
 }

@@ -1,6 +1,8 @@
 #ifndef VHC_NODEEDITOR_PROTOCOLS_GENISYSRULES_H
 #define VHC_NODEEDITOR_PROTOCOLS_GENISYSRULES_H
 
+#include "nodeeditor/protocols/PollRules.h"
+
 #include <cstdint>
 
 // The two lists both Genisys panels show, in bits 2..5 of the parameter
@@ -26,6 +28,11 @@ struct GenisysMasterParams {
     GenisysChoices choices;
     long pollIntervalMs;
 };
+
+// The poll interval's spin control, in milliseconds.
+constexpr int kGenisysPollIntervalMin = 200;
+constexpr int kGenisysPollIntervalMax = kLongestPollMs;
+constexpr int kGenisysPollIntervalDefault = 500;
 
 GenisysMasterParams GenisysMasterParamsOf(uint16_t params);
 

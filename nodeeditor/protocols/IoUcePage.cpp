@@ -19,7 +19,8 @@ IoUceControls BuildIoUcePage(wxPanel* page, long innerId, long noDataId, IoUceCh
     wxFlexGridSizer* innerSizer = NewFlexGrid(rows, 1, {0}, {});
 
     controls.noData = NewChoice(controls.inner, noDataId, "ID_CHOICENODATA", kNoDataItems, 0);
-    // Expanding fills the cell, so centring would add nothing.
+    // A choice across the column fills its cell, so it is not centred as
+    // well (see NewFlexGrid).
     const int placing = width == kChoiceSpansColumn ? int(wxEXPAND) : int(wxALIGN_CENTER_VERTICAL);
     innerSizer->Add(controls.noData, 1, wxALL | placing, 5);
     if (gap == kGapBeforeNotes)
@@ -29,20 +30,18 @@ IoUceControls BuildIoUcePage(wxPanel* page, long innerId, long noDataId, IoUceCh
         innerSizer->Add(controls.notes.back(), 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     }
 
-    ApplySizer(controls.inner, innerSizer);
-    topSizer->Add(controls.inner, 1, wxALL | wxEXPAND, 5);
-    ApplySizer(page, topSizer);
+    FinishPanel(page, topSizer, controls.inner, innerSizer, wxSizerFlags(1).Expand().Border(wxALL, 5));
     return controls;
 }
 
 void LoadIoUceNoData(wxChoice* noData, const NodeRecord& node, uint8_t code)
 {
     if (node.Protocol() == code)
-        SelectStoredIndex(noData, IoUceNoData(node.ProtocolParams()));
+        SelectStoredIndex(noData, IoUceNoDataOf(node.ProtocolParams()));
 }
 
 void SaveIoUceNoData(const wxChoice* noData, NodeRecord& node, uint8_t code)
 {
-    node.bytes[NodeRecord::kProtocol] = code;
+    node.SetProtocol(code);
     node.SetWord(NodeRecord::kProtocolParams, WithIoUceNoData(node.ProtocolParams(), noData->GetSelection()));
 }

@@ -9,7 +9,7 @@ const int kSecondBit = 1;
 
 }  // namespace
 
-int IoUceNoData(uint16_t params)
+int IoUceNoDataOf(uint16_t params)
 {
     return GetFlagPair(params, kFirstBit, kSecondBit);
 }

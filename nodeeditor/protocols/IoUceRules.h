@@ -8,7 +8,7 @@
 // 2..15 belong to no one and are kept.
 
 // 0, 1 or 2, the no-data list item; bit 0 wins when both are set.
-int IoUceNoData(uint16_t params);
+int IoUceNoDataOf(uint16_t params);
 
 // params with bits 0 and 1 set for the given item (any value other than 1
 // or 2, such as no selection, clears both).

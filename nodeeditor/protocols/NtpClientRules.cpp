@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-int UpdateIntervalFromParams(uint16_t params)
+NtpClientParams NtpClientParamsOf(uint16_t params)
 {
-    return params >> 8;
+    NtpClientParams ntp;
+    ntp.updateIntervalHours = params >> 8;
+    ntp.timeZoneOffsetHours = static_cast<int8_t>(params & 0xFF);
+    return ntp;
 }
 
-int TimeZoneOffsetFromParams(uint16_t params)
+uint16_t WithNtpClientParams(uint16_t, const NtpClientParams& ntp)
 {
-    return static_cast<int8_t>(params & 0xFF);
-}
-
-uint16_t NtpClientParams(long updateIntervalHours, long timeZoneOffsetHours)
-{
-    const long interval = std::clamp<long>(updateIntervalHours, kUpdateIntervalMin, kUpdateIntervalMax);
-    const long offset = std::clamp<long>(timeZoneOffsetHours, kTimeZoneOffsetMin, kTimeZoneOffsetMax);
+    const long interval = std::clamp<long>(ntp.updateIntervalHours, kUpdateIntervalMin, kUpdateIntervalMax);
+    const long offset = std::clamp<long>(ntp.timeZoneOffsetHours, kTimeZoneOffsetMin, kTimeZoneOffsetMax);
     // The low eight bits of a negative offset are its two's complement.
     return static_cast<uint16_t>((interval << 8) | (static_cast<unsigned long>(offset) & 0xFF));
 }

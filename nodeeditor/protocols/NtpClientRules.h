@@ -9,21 +9,25 @@
 
 constexpr int kUpdateIntervalMin = 1;
 // The largest interval the byte holds, so what is shown is what is stored.
-constexpr int kUpdateIntervalMax = 255;
+constexpr int kUpdateIntervalMax = UINT8_MAX;
 constexpr int kUpdateIntervalDefault = 24;
 
 constexpr int kTimeZoneOffsetMin = -12;
 constexpr int kTimeZoneOffsetMax = 12;
 constexpr int kTimeZoneOffsetDefault = 8;
 
-// The high byte, 0..255, unchecked: the control it goes to holds it in
-// range.
-int UpdateIntervalFromParams(uint16_t params);
+struct NtpClientParams {
+    long updateIntervalHours;
+    long timeZoneOffsetHours;
+};
 
-// The low byte read as signed, -128..127, unchecked.
-int TimeZoneOffsetFromParams(uint16_t params);
+// The high byte as the interval, 0..255, and the low byte read as signed
+// as the offset, -128..127, both unchecked: the controls they go to hold
+// them in range.
+NtpClientParams NtpClientParamsOf(uint16_t params);
 
-// The word both values are stored as, each held to its range first.
-uint16_t NtpClientParams(long updateIntervalHours, long timeZoneOffsetHours);
+// The word both values are stored as, each held to its range first.  The
+// two own the whole word, so nothing of params is kept.
+uint16_t WithNtpClientParams(uint16_t params, const NtpClientParams& ntp);
 
 #endif

@@ -11,12 +11,12 @@ const size_t kFillTextRead = 31;
 
 }  // namespace
 
-wxString FillTextFromParams(uint16_t params)
+wxString FillTextOf(uint16_t params)
 {
     return wxString::Format(_("%02X"), static_cast<unsigned>(params & 0xFF));
 }
 
-uint16_t NullParams(const wxString& fillText)
+uint16_t WithFillText(uint16_t, const wxString& fillText)
 {
     long value = 0;
     // One number, so the separator never comes into play.

@@ -1,10 +1,5 @@
 #include "nodeeditor/protocols/PollRules.h"
 
-long PollMs(uint8_t units)
-{
-    return 10L * units;
-}
-
 uint8_t PollUnitsRoundedDown(long ms)
 {
     return LimitToByte(ms / 10);

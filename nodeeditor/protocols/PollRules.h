@@ -9,7 +9,14 @@
 // larger number must never wrap round to a short poll time on the device.
 
 // The milliseconds a stored poll time stands for.
-long PollMs(uint8_t units);
+constexpr long PollMs(uint8_t units)
+{
+    return 10L * units;
+}
+
+// The end of every poll spin control's range: the longest time the byte
+// holds, so what the control shows is what is stored.
+constexpr int kLongestPollMs = PollMs(UINT8_MAX);
 
 // Milliseconds rounded down to whole 10 ms (the S2 Master's rule).
 uint8_t PollUnitsRoundedDown(long ms);

@@ -25,13 +25,16 @@ void CreateS2FramingRows(Panel* panel, wxFlexGridSizer* innerSizer)
     wxFlexGridSizer* flagsSizer = NewFlexGrid(2, 2, {0, 1}, {0, 1});
     panel->StaticText1 = NewLabel(inner, Panel::ID_STATICTEXT1, "ID_STATICTEXT1", _("Number of start flags"));
     flagsSizer->Add(panel->StaticText1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    panel->SpinCtrlStartFlags = NewSpin(inner, Panel::ID_SPINCTRLSTARTFLAGS, "ID_SPINCTRLSTARTFLAGS", 0, 15, 1);
+    panel->SpinCtrlStartFlags = NewSpin(inner, Panel::ID_SPINCTRLSTARTFLAGS, "ID_SPINCTRLSTARTFLAGS", kFlagCountMin,
+                                        kFlagCountMax, kFlagCountDefault);
     flagsSizer->Add(panel->SpinCtrlStartFlags, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     panel->StaticText2 = NewLabel(inner, Panel::ID_STATICTEXT2, "ID_STATICTEXT2", _("Number of end flags"));
     flagsSizer->Add(panel->StaticText2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    panel->SpinCtrlEndFlags = NewSpin(inner, Panel::ID_SPINCTRLENDFLAGS, "ID_SPINCTRLENDFLAGS", 0, 15, 1);
+    panel->SpinCtrlEndFlags = NewSpin(inner, Panel::ID_SPINCTRLENDFLAGS, "ID_SPINCTRLENDFLAGS", kFlagCountMin,
+                                      kFlagCountMax, kFlagCountDefault);
     flagsSizer->Add(panel->SpinCtrlEndFlags, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    // Expanding already fills the cell, so the centring adds nothing.
+    // The grid fills its row; centred as well, it would keep its own height
+    // (see NewFlexGrid).
     innerSizer->Add(flagsSizer, 1, wxALL | wxEXPAND, 5);
 
     panel->CheckBoxCtrlByte = NewCheckBox(inner, Panel::ID_CHECKBOXCTRLBYTE, "ID_CHECKBOXCTRLBYTE",

@@ -1,7 +1,19 @@
 #ifndef VHC_NODEEDITOR_PROTOCOLS_S2RULES_H
 #define VHC_NODEEDITOR_PROTOCOLS_S2RULES_H
 
+#include "nodeeditor/protocols/PollRules.h"
+
 #include <cstdint>
+
+// Either flag count has four bits, so its spin control ends at 15.
+constexpr int kFlagCountMin = 0;
+constexpr int kFlagCountMax = 0x0F;
+constexpr int kFlagCountDefault = 1;
+
+// The S2 Master's poll interval in milliseconds, kept in pollTime.
+constexpr int kS2PollIntervalMin = 100;
+constexpr int kS2PollIntervalMax = kLongestPollMs;
+constexpr int kS2PollIntervalDefault = 1000;
 
 // The framing options of an S2 node (master and slave alike) in bits
 // 0..13 of its parameter word; bits 14 and 15 belong to no S2 setting.

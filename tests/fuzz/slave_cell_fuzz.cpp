@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             SlaveCells edited;
             edited.text[kSlaveRowId][0] = shown;
             NodeRecord stored{};
-            SlaveCellsToNode(edited, stored);
+            stored = WithSlaveCells(stored, edited);
             FUZZ_CHECK(stored.bytes[NodeRecord::kSlaveCount] == 1);
             FUZZ_CHECK(stored.bytes[NodeRecord::kSlaveId] == v);
         } else if (partnerNumeric && expected + partner > 256) {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NodeRecord node;
     for (size_t i = 0; i < NodeRecord::kSize; ++i)
         node.bytes[i] = 0xEE;
-    SlaveCellsToNode(cells, node);
+    node = WithSlaveCells(node, cells);
     FUZZ_CHECK(node.bytes[NodeRecord::kSlaveCount] == (numeric ? kMaxSlaves : 0));
     if (numeric) {
         const uint8_t id = static_cast<uint8_t>(std::min<int64_t>(std::max<int64_t>(expected, 0), 255));

@@ -91,10 +91,10 @@ void ExpectClientControls(const char* ownName, bool takesIdentifier, bool stateE
     EXPECT_EQ(panel->TextIPState->GetLabel(), "");
     EXPECT_EQ(panel->StaticText2->GetLabel(), "Server Port");
     ExpectPortSpinAtStart(panel->SpinCtrlServerPort);
-    // The address field is at least the table's 135 x 25.
-    const wxSize tableSize = panel->TextCtrlServerIP->FromDIP(wxSize(135, 25));
-    EXPECT_GE(panel->TextCtrlServerIP->GetSize().x, tableSize.x);
-    EXPECT_GE(panel->TextCtrlServerIP->GetSize().y, tableSize.y);
+    // The address field is at least its design size of 135 x 25.
+    const wxSize designSize = panel->TextCtrlServerIP->FromDIP(wxSize(135, 25));
+    EXPECT_GE(panel->TextCtrlServerIP->GetSize().x, designSize.x);
+    EXPECT_GE(panel->TextCtrlServerIP->GetSize().y, designSize.y);
     // The empty state label fills its column on the TCP page and keeps its
     // own width on the UDP page; the address field sits in that column.
     const int stateWidth = panel->TextIPState->GetSize().x;

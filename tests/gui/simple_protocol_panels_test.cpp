@@ -194,7 +194,7 @@ TEST_F(SimpleProtocolPanels, NullLoadThenSave)
         uint16_t stored;
         const char* shown;
         const char* typed;  // nullptr: the user changes nothing
-        uint8_t saved;      // byte 1; byte 2 is always 0
+        uint8_t saved;      // the low byte; the high byte is always 0
     } cases[] = {
         {0x000A, "0A", nullptr, 0x0A}, {0x00FF, "FF", nullptr, 0xFF}, {0x0000, "00", nullptr, 0x00},
         {0x7F3C, "3C", nullptr, 0x3C}, {0x1200, "00", "FF", 255},     {0x1200, "00", "ff", 255},

@@ -152,7 +152,7 @@ TEST(SlaveColumns, StoreConvertsShownValuesToRecordBytes)
         cells.text[kSlaveRowWriteOffset][0] = c.offset;
         cells.text[kSlaveRowWriteSize][0] = c.size;
         NodeRecord node = PatternedBytes(3);
-        SlaveCellsToNode(cells, node);
+        node = WithSlaveCells(node, cells);
         EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 1) << c.id;
         EXPECT_EQ(node.bytes[NodeRecord::kSlaveId], c.storedId) << c.id;
         EXPECT_EQ(node.bytes[NodeRecord::kReadOffset], c.storedOffset) << c.offset;
@@ -175,7 +175,7 @@ TEST(SlaveColumns, ColumnsWithoutANumericIdAreDroppedAndTheRestCloseUp)
     }
     NodeRecord node = PatternedBytes(11);
     const NodeRecord before = node;
-    SlaveCellsToNode(cells, node);
+    node = WithSlaveCells(node, cells);
 
     EXPECT_EQ(node.bytes[NodeRecord::kSlaveCount], 4);
     const int kept[] = {0, 2, 5, 9};
@@ -211,8 +211,8 @@ TEST(SlaveColumns, LoadThenStoreGivesBackTheRecordForEveryCountAndByte)
                     node.bytes[kArrays[a] + k] = static_cast<uint8_t>(value + 17 * k + 3 * a);
             const std::vector<uint8_t> before = Bytes(node);
             SlaveCells cells;
-            SlaveCellsFromNode(node, cells);
-            SlaveCellsToNode(cells, node);
+            cells = SlaveCellsOf(node);
+            node = WithSlaveCells(node, cells);
             ASSERT_EQ(Bytes(node), before) << "count " << count << " value " << value;
         }
     }
@@ -230,7 +230,7 @@ TEST(SlaveColumns, ShownValues)
     for (int r = 0; r < kSlaveRows; ++r)
         for (int c = 0; c < kMaxSlaves; ++c)
             cells.text[r][c] = "stale";
-    SlaveCellsFromNode(node, cells);
+    cells = SlaveCellsOf(node);
     const char* shown[kSlaveRows][2] = {{"0", "255"}, {"256", "1"}, {"0", "255"}, {"256", "1"}, {"4", "1"}};
     for (int r = 0; r < kSlaveRows; ++r) {
         for (int c = 0; c < kMaxSlaves; ++c)
@@ -248,10 +248,10 @@ TEST(SlaveColumns, CountAboveTenShowsTenAndStoresTen)
         std::vector<uint8_t> expected = Bytes(node);
         expected[NodeRecord::kSlaveCount] = kMaxSlaves;
         SlaveCells cells;
-        SlaveCellsFromNode(node, cells);
+        cells = SlaveCellsOf(node);
         for (int c = 0; c < kMaxSlaves; ++c)
             EXPECT_FALSE(cells.text[kSlaveRowId][c].empty()) << count << " column " << c;
-        SlaveCellsToNode(cells, node);
+        node = WithSlaveCells(node, cells);
         EXPECT_EQ(Bytes(node), expected) << count;
     }
 }

@@ -48,7 +48,7 @@ TEST(AnalogueRules, SettingsFromProtocolParams)
         {0xFFFF, kModeTriggers, true, 1},
     };
     for (const Case& c : cases) {
-        const AnalogueSettings settings = AnalogueSettingsOfNode(WithParams(c.params));
+        const AnalogueSettings settings = AnalogueSettingsOf(WithParams(c.params));
         EXPECT_EQ(settings.modeItem, c.modeItem) << std::hex << c.params;
         EXPECT_EQ(settings.activeLow, c.activeLow) << std::hex << c.params;
         EXPECT_EQ(settings.noData, c.noData) << std::hex << c.params;
@@ -81,7 +81,7 @@ TEST(AnalogueRules, SettingsIntoProtocolParamsKeepTheOtherBits)
     for (const Case& c : cases) {
         NodeRecord node = WithParams(c.before);
         const NodeRecord before = node;
-        SetAnalogueSettings(node, c.settings);
+        node = WithAnalogueSettings(node, c.settings);
         EXPECT_EQ(node.ProtocolParams(), c.after) << std::hex << c.before;
         record_test::ExpectSameBytesBut(node, before, {at::protocolParams, at::protocolParams + 1}, "settings");
     }
@@ -91,19 +91,19 @@ TEST(AnalogueRules, EachChannelHasItsOwnTypeBit)
 {
     for (int channel = 0; channel < kAnalogueChannels; ++channel) {
         const uint16_t bit = static_cast<uint16_t>(1u << (12 + channel));
-        EXPECT_EQ(ChannelTypeItem(WithParams(bit), channel), kTypeVoltage) << channel;
-        EXPECT_EQ(ChannelTypeItem(WithParams(static_cast<uint16_t>(~bit)), channel), kTypeCurrent) << channel;
+        EXPECT_EQ(ChannelTypeItemOf(WithParams(bit), channel), kTypeVoltage) << channel;
+        EXPECT_EQ(ChannelTypeItemOf(WithParams(static_cast<uint16_t>(~bit)), channel), kTypeCurrent) << channel;
 
         for (uint16_t start : {uint16_t(0x0000), uint16_t(0xFFFF), uint16_t(0x5A5A)}) {
             NodeRecord node = WithParams(start);
             const NodeRecord before = node;
-            SetChannelTypeItem(node, channel, kTypeVoltage);
+            node = WithChannelTypeItem(node, channel, kTypeVoltage);
             EXPECT_EQ(node.ProtocolParams(), start | bit) << channel;
-            SetChannelTypeItem(node, channel, kTypeCurrent);
+            node = WithChannelTypeItem(node, channel, kTypeCurrent);
             EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
             // Only the Voltage item sets the bit.
-            SetChannelTypeItem(node, channel, kTypeVoltage);
-            SetChannelTypeItem(node, channel, -1);
+            node = WithChannelTypeItem(node, channel, kTypeVoltage);
+            node = WithChannelTypeItem(node, channel, -1);
             EXPECT_EQ(node.ProtocolParams(), start & ~bit) << channel;
             record_test::ExpectSameBytesBut(node, before, {at::protocolParams + 1}, "type bit");
         }
@@ -116,16 +116,16 @@ TEST(AnalogueRules, EachChannelHasItsOwnTriggerWords)
         NodeRecord node = Patterned();
         const NodeRecord before = node;
         const size_t high = 66 + 4 * channel;
-        const ChannelTriggers stored = ChannelTriggersOfNode(node, channel);
+        const ChannelTriggers stored = ChannelTriggersOf(node, channel);
         EXPECT_EQ(stored.high, node.bytes[high] | node.bytes[high + 1] << 8) << channel;
         EXPECT_EQ(stored.low, node.bytes[high + 2] | node.bytes[high + 3] << 8) << channel;
 
-        SetChannelTriggers(node, channel, ChannelTriggers{1000, 0xABCD});
+        node = WithChannelTriggers(node, channel, ChannelTriggers{1000, 0xABCD});
         EXPECT_EQ(node.bytes[high], 0xE8) << channel;
         EXPECT_EQ(node.bytes[high + 1], 0x03) << channel;
         EXPECT_EQ(node.bytes[high + 2], 0xCD) << channel;
         EXPECT_EQ(node.bytes[high + 3], 0xAB) << channel;
-        const ChannelTriggers back = ChannelTriggersOfNode(node, channel);
+        const ChannelTriggers back = ChannelTriggersOf(node, channel);
         EXPECT_EQ(back.high, 1000) << channel;
         EXPECT_EQ(back.low, 0xABCD) << channel;
         record_test::ExpectSameBytesBut(node, before, {high, high + 1, high + 2, high + 3}, "triggers");
@@ -139,14 +139,14 @@ TEST(AnalogueRules, ChannelsBeyondTheFourReachNoByte)
         NodeRecord node = Patterned();
         const NodeRecord before = node;
         EXPECT_FALSE(IsAnalogueChannel(channel));
-        SetChannelTriggers(node, channel, ChannelTriggers{0xFFFF, 0xFFFF});
-        SetChannelTypeItem(node, channel, kTypeVoltage);
-        SetChannelTypeItem(node, channel, kTypeCurrent);
+        node = WithChannelTriggers(node, channel, ChannelTriggers{0xFFFF, 0xFFFF});
+        node = WithChannelTypeItem(node, channel, kTypeVoltage);
+        node = WithChannelTypeItem(node, channel, kTypeCurrent);
         record_test::ExpectSameBytesBut(node, before, {}, "channel " + std::to_string(channel));
-        const ChannelTriggers none = ChannelTriggersOfNode(node, channel);
+        const ChannelTriggers none = ChannelTriggersOf(node, channel);
         EXPECT_EQ(none.high, 0);
         EXPECT_EQ(none.low, 0);
-        EXPECT_EQ(ChannelTypeItem(WithParams(0xFFFF), channel), kTypeCurrent);
+        EXPECT_EQ(ChannelTypeItemOf(WithParams(0xFFFF), channel), kTypeCurrent);
     }
     for (int channel = 0; channel < kAnalogueChannels; ++channel)
         EXPECT_TRUE(IsAnalogueChannel(channel));
@@ -214,10 +214,10 @@ TEST(AnalogueRules, OnlyAnEditedSpinReplacesItsWord)
 TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
 {
     NodeRecord node = WithParams(0xA5A5);
-    const AnalogueChannels loaded = AnalogueChannelsOfNode(node);
+    const AnalogueChannels loaded = AnalogueChannelsOf(node);
     for (int c = 0; c < kAnalogueChannels; ++c) {
         const AnalogueChannel& channel = loaded[static_cast<size_t>(c)];
-        EXPECT_EQ(channel.typeItem, ChannelTypeItem(node, c)) << c;
+        EXPECT_EQ(channel.typeItem, ChannelTypeItemOf(node, c)) << c;
         EXPECT_EQ(channel.triggers.high, node.TriggerHigh(c)) << c;
         EXPECT_EQ(channel.triggers.low, node.TriggerLow(c)) << c;
         EXPECT_FALSE(channel.shown) << c;
@@ -225,7 +225,7 @@ TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
 
     // Nothing shown, nothing written.
     const NodeRecord before = node;
-    SetShownChannels(node, loaded);
+    node = WithShownChannels(node, loaded);
     record_test::ExpectSameBytesBut(node, before, {}, "none shown");
 
     // Channels 1 and 3 shown, with another type and other words; 0 and 2
@@ -237,7 +237,7 @@ TEST(AnalogueRules, OnlyShownChannelsAreWrittenBack)
     }
     channels[1].shown = true;
     channels[3].shown = true;
-    SetShownChannels(node, channels);
+    node = WithShownChannels(node, channels);
     record_test::ExpectSameBytesBut(node, before, {2, 70, 71, 72, 73, 78, 79, 80, 81}, "1 and 3 shown");
     EXPECT_EQ(node.ProtocolParams(), 0xA5A5 ^ 0xA000);
     for (int c : {1, 3}) {

@@ -174,7 +174,7 @@ TEST(GenisysParams, MasterWordWithThePollIntervalInByte2)
         GenisysMasterParams master;
         uint16_t after;
     } cases[] = {
-        // The panel's initial values: byte 2 becomes 50, bits 0..5 zero,
+        // The panel's initial values: the high byte becomes 50, bits 0..5 zero,
         // bits 6 and 7 kept.
         {0xFFFF, {false, false, {0, 0}, 500}, 0x32C0},
         {0x0000, {false, false, {0, 0}, 500}, 0x3200},

@@ -102,19 +102,19 @@ TEST(SyncFlagsWord, FieldsAndTheirBits)
         {0x0000, {0x1F, false, 0, false}, 0x000F},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WriteSyncFlags(c.word, c.flags), c.written) << std::hex << c.word;
+        EXPECT_EQ(WithSyncFlags(c.word, c.flags), c.written) << std::hex << c.word;
 
-    const SyncFlags read = ReadSyncFlags(0xABD2);
+    const SyncFlags read = SyncFlagsOf(0xABD2);
     EXPECT_EQ(read.clockMode, 2);
     EXPECT_TRUE(read.useCts);
     EXPECT_EQ(read.nrz, 2);
     EXPECT_TRUE(read.sendIdleFlags);
-    const SyncFlags none = ReadSyncFlags(0xFF00);
+    const SyncFlags none = SyncFlagsOf(0xFF00);
     EXPECT_EQ(none.clockMode, 0);
     EXPECT_FALSE(none.useCts);
     EXPECT_EQ(none.nrz, 0);
     EXPECT_FALSE(none.sendIdleFlags);
-    EXPECT_EQ(ReadSyncFlags(0x006F).clockMode, 15);
+    EXPECT_EQ(SyncFlagsOf(0x006F).clockMode, 15);
 }
 
 TEST(SyncFlagsWord, EveryWordSurvivesReadThenWrite)
@@ -124,7 +124,7 @@ TEST(SyncFlagsWord, EveryWordSurvivesReadThenWrite)
         const bool bothNrz = (w & 0x60) == 0x60;
         // Both NRZ bits read as the first one alone.
         const uint16_t expected = bothNrz ? static_cast<uint16_t>(w & ~0x40) : w;
-        ASSERT_EQ(WriteSyncFlags(w, ReadSyncFlags(w)), expected) << std::hex << word;
+        ASSERT_EQ(WithSyncFlags(w, SyncFlagsOf(w)), expected) << std::hex << word;
     }
 }
 
@@ -148,21 +148,21 @@ TEST(ModemFlagsWord, FieldsAndTheirBits)
         {0x0000, {0x1F, 8, 9, 0, false, false}, 0xF040},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WriteModemFlags(c.word, c.flags), c.written) << std::hex << c.word;
+        EXPECT_EQ(WithModemFlags(c.word, c.flags), c.written) << std::hex << c.word;
 
-    const ModemFlags read = ReadModemFlags(0xD287);
+    const ModemFlags read = ModemFlagsOf(0xD287);
     EXPECT_EQ(read.mode, 13);
     EXPECT_EQ(read.rxAttenuation, 1);
     EXPECT_EQ(read.txAttenuation, 2);
     EXPECT_EQ(read.nrz, 2);
     EXPECT_TRUE(read.continuousCarrier);
     EXPECT_TRUE(read.reversePtt);
-    const ModemFlags all = ReadModemFlags(0xFFFF);
+    const ModemFlags all = ModemFlagsOf(0xFFFF);
     EXPECT_EQ(all.mode, 15);
     EXPECT_EQ(all.rxAttenuation, 7);
     EXPECT_EQ(all.txAttenuation, 7);
     EXPECT_EQ(all.nrz, 1);
-    EXPECT_EQ(ReadModemFlags(0x0030).nrz, 0);
+    EXPECT_EQ(ModemFlagsOf(0x0030).nrz, 0);
 }
 
 TEST(ModemFlagsWord, EveryWordSurvivesReadThenWrite)
@@ -171,7 +171,7 @@ TEST(ModemFlagsWord, EveryWordSurvivesReadThenWrite)
         const uint16_t w = static_cast<uint16_t>(word);
         const bool bothNrz = (w & 0x0C) == 0x0C;
         const uint16_t expected = bothNrz ? static_cast<uint16_t>(w & ~0x04) : w;
-        ASSERT_EQ(WriteModemFlags(w, ReadModemFlags(w)), expected) << std::hex << word;
+        ASSERT_EQ(WithModemFlags(w, ModemFlagsOf(w)), expected) << std::hex << word;
     }
 }
 

@@ -23,7 +23,7 @@ TEST(ControlRules, OnlyTheLowFourBitsCountAndUnknownLevelsShowTheDefault)
         {0x0008, 2}, {0x000D, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MessageLevelFromParams(c.params), c.level) << std::hex << c.params;
+        EXPECT_EQ(MessageLevelOf(c.params), c.level) << std::hex << c.params;
 }
 
 TEST(ControlRules, TheLevelIsHeldToItsRangeAndFillsTheWholeWord)
@@ -36,7 +36,7 @@ TEST(ControlRules, TheLevelIsHeldToItsRangeAndFillsTheWholeWord)
         {256, 0x0005}, {LONG_MAX, 0x0005}, {LONG_MIN, 0x0000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ControlParams(c.level), c.params) << c.level;
+        EXPECT_EQ(WithMessageLevel(0xFFFF, c.level), c.params) << c.level;
 }
 
 TEST(NullRules, TheFillByteShowsAsTwoUpperCaseHexDigits)
@@ -48,7 +48,7 @@ TEST(NullRules, TheFillByteShowsAsTwoUpperCaseHexDigits)
         {0x000A, "0A"}, {0x00FF, "FF"}, {0x0000, "00"}, {0xAB07, "07"}, {0x00C3, "C3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FillTextFromParams(c.params), c.text) << std::hex << c.params;
+        EXPECT_EQ(FillTextOf(c.params), c.text) << std::hex << c.params;
 }
 
 TEST(NullRules, TheFillTextIsReadAsTheCLibraryReadsHex)
@@ -88,7 +88,7 @@ TEST(NullRules, TheFillTextIsReadAsTheCLibraryReadsHex)
         {std::string(29, ' ') + "AB", 0xAB},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NullParams(wxString::FromUTF8(c.text)), c.params) << '"' << c.text << '"';
+        EXPECT_EQ(WithFillText(0xFFFF, wxString::FromUTF8(c.text)), c.params) << '"' << c.text << '"';
 }
 
 TEST(NtpClientRules, TheOffsetIsSignedAndTheIntervalUnsigned)
@@ -102,8 +102,9 @@ TEST(NtpClientRules, TheOffsetIsSignedAndTheIntervalUnsigned)
         {0x0C0C, 12, 12},  {0x207F, 32, 127}, {0x2080, 32, -128}, {0x200D, 32, 13},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(UpdateIntervalFromParams(c.params), c.interval) << std::hex << c.params;
-        EXPECT_EQ(TimeZoneOffsetFromParams(c.params), c.offset) << std::hex << c.params;
+        const NtpClientParams ntp = NtpClientParamsOf(c.params);
+        EXPECT_EQ(ntp.updateIntervalHours, c.interval) << std::hex << c.params;
+        EXPECT_EQ(ntp.timeZoneOffsetHours, c.offset) << std::hex << c.params;
     }
 }
 
@@ -120,16 +121,18 @@ TEST(NtpClientRules, BothValuesAreHeldToTheirRangesWhenStored)
         {24, LONG_MIN, 0x18F4},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NtpClientParams(c.interval, c.offset), c.params) << c.interval << ", " << c.offset;
+        EXPECT_EQ(WithNtpClientParams(0xFFFF, NtpClientParams{c.interval, c.offset}), c.params)
+            << c.interval << ", " << c.offset;
 }
 
 TEST(NtpClientRules, EveryValueInRangeComesBackAsItWasStored)
 {
     for (long interval = kUpdateIntervalMin; interval <= kUpdateIntervalMax; ++interval) {
         for (long offset = kTimeZoneOffsetMin; offset <= kTimeZoneOffsetMax; ++offset) {
-            const uint16_t params = NtpClientParams(interval, offset);
-            ASSERT_EQ(UpdateIntervalFromParams(params), interval) << offset;
-            ASSERT_EQ(TimeZoneOffsetFromParams(params), offset) << interval;
+            const uint16_t params = WithNtpClientParams(0x0000, NtpClientParams{interval, offset});
+            const NtpClientParams back = NtpClientParamsOf(params);
+            ASSERT_EQ(back.updateIntervalHours, interval) << offset;
+            ASSERT_EQ(back.timeZoneOffsetHours, offset) << interval;
         }
     }
 }
@@ -143,7 +146,7 @@ TEST(IoUceRules, TheNoDataPairPrefersBitZeroAndKeepsTheOtherBits)
         {0x0000, 0}, {0x0001, 1}, {0x0002, 2}, {0x0003, 1}, {0xFFFC, 0}, {0xFFFE, 2}, {0xFFFF, 1},
     };
     for (const Case& c : loads)
-        EXPECT_EQ(IoUceNoData(c.params), c.shown) << std::hex << c.params;
+        EXPECT_EQ(IoUceNoDataOf(c.params), c.shown) << std::hex << c.params;
 
     struct Store {
         uint16_t params;

@@ -161,7 +161,7 @@ void EditProtocolAnalogueMaster::StoreChannelTriggers()
     if (!channels)
         return;
     TakeSpinEdits();
-    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    AnalogueChannel& channel = ChannelShown();
     channel.triggers = TriggersWithinRange(channel.triggers, ChoiceType->GetSelection());
     channel.shown = true;
 }
@@ -170,7 +170,7 @@ void EditProtocolAnalogueMaster::StoreChannelType()
 {
     if (!channels)
         return;
-    AnalogueChannel& channel = (*channels)[static_cast<size_t>(currentChannel)];
+    AnalogueChannel& channel = ChannelShown();
     channel.typeItem = ChoiceType->GetSelection();
     channel.shown = true;
 }
@@ -179,7 +179,7 @@ void EditProtocolAnalogueMaster::ShowChannelTriggers()
 {
     if (!channels)
         return;
-    const ChannelTriggers& triggers = (*channels)[static_cast<size_t>(currentChannel)].triggers;
+    const ChannelTriggers& triggers = ChannelShown().triggers;
     ShowInSpin(SpinCtrlHigh, triggers.high);
     ShowInSpin(SpinCtrlLow, triggers.low);
     shownTriggers = SpinReadings();
@@ -189,7 +189,7 @@ void EditProtocolAnalogueMaster::ShowChannelType()
 {
     if (!channels)
         return;
-    SelectStoredIndex(ChoiceType, (*channels)[static_cast<size_t>(currentChannel)].typeItem);
+    SelectStoredIndex(ChoiceType, ChannelShown().typeItem);
     ShowTypeRange();
 }
 
@@ -241,7 +241,7 @@ void EditProtocolAnalogueMaster::TakeChannelsOf(const NodeRecord& node)
 {
     channels = AnalogueChannelsOf(node);
     shownTriggers = SpinReadings();
-    AnalogueChannel& shown = (*channels)[static_cast<size_t>(currentChannel)];
+    AnalogueChannel& shown = ChannelShown();
     shown.typeItem = ChoiceType->GetSelection();
     shown.triggers = shownTriggers;
 }
@@ -250,7 +250,7 @@ void EditProtocolAnalogueMaster::TakeSpinEdits()
 {
     if (!channels)
         return;
-    ChannelTriggers& kept = (*channels)[static_cast<size_t>(currentChannel)].triggers;
+    ChannelTriggers& kept = ChannelShown().triggers;
     kept = TriggersAfterEdits(kept, shownTriggers, SpinReadings());
 }
 
@@ -263,6 +263,11 @@ void EditProtocolAnalogueMaster::ShowTypeRange()
     SpinCtrlLow->SetRange(0, range.maximum);
     // The unit labels differ in width; keep them centred in their cells.
     Panel1->Layout();
+}
+
+AnalogueChannel& EditProtocolAnalogueMaster::ChannelShown()
+{
+    return (*channels)[static_cast<size_t>(currentChannel)];
 }
 
 ChannelTriggers EditProtocolAnalogueMaster::SpinReadings() const

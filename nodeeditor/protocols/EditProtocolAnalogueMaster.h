@@ -88,6 +88,8 @@ private:
     void TakeSpinEdits();
     // The units and the spin ranges of the type the Type choice shows.
     void ShowTypeRange();
+    // The current channel in channels, which must hold the channels.
+    AnalogueChannel& ChannelShown();
     ChannelTriggers SpinReadings() const;
 
     // What the spin controls held right after they were last given the

@@ -210,8 +210,7 @@ TEST(SlaveColumns, LoadThenStoreGivesBackTheRecordForEveryCountAndByte)
                 for (int k = 0; k < kMaxSlaves; ++k)
                     node.bytes[kArrays[a] + k] = static_cast<uint8_t>(value + 17 * k + 3 * a);
             const std::vector<uint8_t> before = Bytes(node);
-            SlaveCells cells;
-            cells = SlaveCellsOf(node);
+            const SlaveCells cells = SlaveCellsOf(node);
             node = WithSlaveCells(node, cells);
             ASSERT_EQ(Bytes(node), before) << "count " << count << " value " << value;
         }
@@ -226,11 +225,7 @@ TEST(SlaveColumns, ShownValues)
     for (int r = 0; r < kSlaveRows; ++r)
         for (int k = 0; k < 2; ++k)
             node.bytes[kArrays[r] + k] = entries[r][k];
-    SlaveCells cells;
-    for (int r = 0; r < kSlaveRows; ++r)
-        for (int c = 0; c < kMaxSlaves; ++c)
-            cells.text[r][c] = "stale";
-    cells = SlaveCellsOf(node);
+    const SlaveCells cells = SlaveCellsOf(node);
     const char* shown[kSlaveRows][2] = {{"0", "255"}, {"256", "1"}, {"0", "255"}, {"256", "1"}, {"4", "1"}};
     for (int r = 0; r < kSlaveRows; ++r) {
         for (int c = 0; c < kMaxSlaves; ++c)
@@ -247,8 +242,7 @@ TEST(SlaveColumns, CountAboveTenShowsTenAndStoresTen)
         node.bytes[NodeRecord::kSlaveCount] = static_cast<uint8_t>(count);
         std::vector<uint8_t> expected = Bytes(node);
         expected[NodeRecord::kSlaveCount] = kMaxSlaves;
-        SlaveCells cells;
-        cells = SlaveCellsOf(node);
+        const SlaveCells cells = SlaveCellsOf(node);
         for (int c = 0; c < kMaxSlaves; ++c)
             EXPECT_FALSE(cells.text[kSlaveRowId][c].empty()) << count << " column " << c;
         node = WithSlaveCells(node, cells);

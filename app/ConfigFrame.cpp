@@ -177,13 +177,20 @@ constexpr int kFill = wxEXPAND;
 constexpr int kCentre = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
 constexpr int kLeft = wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
 
-void SetUpGridFirstStage(wxGrid* grid, int rows, int columns)
+void CreateReadOnlyGrid(wxGrid* grid, int rows, int columns)
 {
     grid->CreateGrid(rows, columns, wxGrid::wxGridSelectCells);
     grid->EnableEditing(false);
     grid->EnableGridLines(true);
     UseGridFontForCells(grid);
 }
+
+// The cells each grid shows at normal text when the window opens at its
+// first size: the grid's design width, and the height the settings column
+// gives it, less its labels.  Larger text widens and heightens the labels,
+// and the grid grows by as much instead of hiding these.
+const wxSize kNodeCellsInView(287, 265);
+const wxSize kMemoryCellsInView(135, 215);
 
 // The log level's word field shows every level's word whole, whatever the
 // size of the text.
@@ -346,7 +353,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     wxStaticBoxSizer* nodesBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Nodes"));
     NodesGrid = new wxGrid(Panel1, ID_NODESGRID, wxDefaultPosition, FromDIP(wxSize(350, 200)), 0,
                          "ID_NODESGRID");
-    SetUpGridFirstStage(NodesGrid, kMaxNodes, 5);
+    CreateReadOnlyGrid(NodesGrid, kMaxNodes, 5);
     NodesGrid->SetColLabelValue(0, _("Protocol"));
     NodesGrid->SetColLabelValue(1, _("Port"));
     NodesGrid->SetColLabelValue(2, _("Slave IDs"));
@@ -360,7 +367,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     wxStaticBoxSizer* memoryBox = new wxStaticBoxSizer(wxHORIZONTAL, Panel1, _("Memory / Node Usage"));
     GridMemory = new wxGrid(Panel1, ID_GRIDMEMORY, wxDefaultPosition, FromDIP(wxSize(350, 150)), 0,
                           "ID_GRIDMEMORY");
-    SetUpGridFirstStage(GridMemory, kDataMemorySize, 2);
+    CreateReadOnlyGrid(GridMemory, kDataMemorySize, 2);
     GridMemory->SetColLabelValue(0, _("Read from memory"));
     GridMemory->SetColLabelValue(1, _("Write to memory"));
     memoryBox->Add(GridMemory, 1, wxALL | kFill, 5);
@@ -410,6 +417,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     macEditing = false;
 
     FitGridLabels(NodesGrid);
+    KeepGridCellsInView(NodesGrid, kNodeCellsInView);
     // One repaint for all 256 labels instead of one each.
     GridMemory->BeginBatch();
     for (int row = 0; row < kDataMemorySize; ++row)
@@ -418,6 +426,11 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     // Only after the labels exist, so the label column fits the longest.
     FitGridLabels(GridMemory);
     GridMemory->EndBatch();
+    KeepGridCellsInView(GridMemory, kMemoryCellsInView);
+    // The window was fitted before the labels were.  It grows around the
+    // grids now, so that its minimum, to which a saved size is held, holds
+    // them too.
+    GrowToContents(Panel1);
 
     settingsStore = new wxConfig(_("Varnholt_Dorv_Config"), wxEmptyString, wxEmptyString, wxEmptyString,
                                  wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);

@@ -80,3 +80,11 @@ void FitGridLabels(wxGrid* grid)
     grid->SetRowLabelSize(wxGRID_AUTOSIZE);
     grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
 }
+
+void KeepGridCellsInView(wxGrid* grid, const wxSize& cellsInView)
+{
+    const wxSize labels(grid->GetRowLabelSize(), grid->GetColLabelSize());
+    wxSize minimum = grid->GetMinSize();
+    minimum.IncTo(labels + grid->FromDIP(cellsInView));
+    grid->SetMinSize(minimum);
+}

@@ -59,4 +59,11 @@ void UseGridFontForCells(wxGrid* grid);
 // left and centred vertically.
 void FitGridLabels(wxGrid* grid);
 
+// Raises the grid's minimum size so that beside and below its labels, at
+// the size they have now, it keeps cellsInView (device-independent
+// pixels) of cells in sight.  Labels grow with the text; without this they
+// would take their room from the cells of a grid of fixed size.  Call it
+// once the labels are fitted; the minimum it replaces stays a floor.
+void KeepGridCellsInView(wxGrid* grid, const wxSize& cellsInView);
+
 #endif

@@ -14,6 +14,8 @@
 #include "panel_helpers.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -231,4 +233,51 @@ TEST(NodeEditorFit, ChoosingPagesNeverShrinksIt)
         }
         Click(editor->ButtonCancel);
     });
+}
+
+// The main window's grids show at every text size the cells they show at normal text.
+TEST_F(FrameTest, EachGridKeepsTheCellsItShowsAtNormalText)
+{
+    // The area beside and below each grid's labels, measured with the
+    // text at normal size in the window at its first size.
+    const struct {
+        const char* name;
+        wxSize cells;
+    } grids[] = {
+        {"ID_NODESGRID", wxSize(287, 265)},
+        {"ID_GRIDMEMORY", wxSize(135, 215)},
+    };
+    // The first run, and a run that restores the size the window had at
+    // normal text, which no longer holds the larger labels.
+    const struct {
+        const char* situation;
+        bool restored;
+    } runs[] = {{"first run", false}, {"size saved at normal text", true}};
+    for (const auto& run : runs) {
+        if (run.restored) {
+            std::unique_ptr<wxConfig> store = frame_test::OpenStore();
+            store->Write("WindowPosition_X", 0L);
+            store->Write("WindowPosition_Y", 0L);
+            store->Write("WindowPosition_Width", 740L);
+            store->Write("WindowPosition_Height", 633L);
+            store->Flush();
+        }
+        MakeFrame();
+        frame->Show();
+        SettleLayout(frame);
+        for (const auto& g : grids) {
+            wxGrid* grid = frame_test::Find<wxGrid>(frame, g.name);
+            const wxSize shown = grid->GetGridWindow()->GetSize(), wanted = grid->FromDIP(g.cells);
+            EXPECT_TRUE(shown.x >= wanted.x && shown.y >= wanted.y)
+                << run.situation << ": " << g.name << " shows " << shown.x << "x" << shown.y << " of cells, "
+                << wanted.x << "x" << wanted.y << " at normal text";
+        }
+        ExpectWholeAndUsable(frame, std::string("main window, ") + run.situation);
+        EXPECT_TRUE(wxGetClientDisplayRect().Contains(frame->GetScreenRect()))
+            << run.situation << ": the window, " << frame->GetSize().x << "x" << frame->GetSize().y
+            << ", leaves the screen";
+        frame_test::CloseFrame(frame);
+        frame = nullptr;
+        frame_test::WipeStore();
+    }
 }

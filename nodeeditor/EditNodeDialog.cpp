@@ -118,7 +118,7 @@ bool EditNodeDialog::Run(wxWindow*, NodeRecord& node, uint8_t)
     slavesPanel->LoadFromNode(node);
     if (Notebook->GetPageCount() > 0)
         Notebook->SetSelection(0);
-    GrowToContents(Notebook);
+    GrowToPages();
 
     const int result = ShowModal();
 
@@ -176,8 +176,18 @@ void EditNodeDialog::ReplacePage(wxChoice* choice, const PanelKind kinds[], int 
     Notebook->SetSelection(position);
     StaticTextWarning->SetLabel(IsCombinationSupported() ? wxString()
                                                          : _("This protocol/port combination is not supported"));
+    GrowToPages();
+}
+
+void EditNodeDialog::GrowToPages()
+{
     // The sizes the dialog and its notebook were drawn with are floors:
-    // with larger text a page, the lists or the warning need more.
+    // with larger text a page, the lists, the warning or the row of tabs
+    // (whose titles change with the pages) need more.  A tab that does not
+    // fit would be scrolled out of sight.
+    wxSize minimum = Notebook->GetMinSize();
+    minimum.IncTo(wxSize(WidthShowingAllTabs(Notebook), -1));
+    Notebook->SetMinSize(minimum);
     GrowToContents(Notebook);
 }
 

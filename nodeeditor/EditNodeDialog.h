@@ -75,6 +75,10 @@ private:
     void ReplacePage(wxChoice* choice, const PanelKind kinds[], int count, wxPanel* panels[], uint8_t& index,
                      wxString (*title)(int), size_t position);
 
+    // Grows the notebook and the dialog, never shrinking them, to what the
+    // pages standing now need.
+    void GrowToPages();
+
     wxDECLARE_EVENT_TABLE();
 };
 

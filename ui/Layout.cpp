@@ -2,8 +2,15 @@
 
 #include <wx/control.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
+
+#include <algorithm>
+
+#if defined(__WXGTK__)
+#include <gtk/gtk.h>
+#endif
 
 wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
                              std::initializer_list<int> growableRows)
@@ -66,6 +73,28 @@ void GrowToContents(wxWindow* window)
         holder->SetClientSize(client);
     }
     holder->Layout();
+}
+
+int WidthShowingAllTabs(wxNotebook* notebook)
+{
+    int width = notebook->GetBestSize().x;
+#if defined(__WXGTK__)
+    // wxGTK lets its notebooks scroll their tabs, and a notebook that
+    // scrolls them asks only for one tab and the arrows; with scrolling off
+    // for the moment of the question, GTK measures the whole row.  The
+    // question goes to the widget's class: gtk_widget_get_preferred_width
+    // would answer with the size wx last gave the notebook where that is
+    // larger, and the dialog could then never be made smaller again.
+    GtkWidget* widget = static_cast<GtkWidget*>(notebook->GetHandle());
+    GtkNotebook* tabs = GTK_NOTEBOOK(widget);
+    const gboolean scrollable = gtk_notebook_get_scrollable(tabs);
+    gtk_notebook_set_scrollable(tabs, FALSE);
+    int wholeRow = 0, natural = 0;
+    GTK_WIDGET_GET_CLASS(widget)->get_preferred_width(widget, &wholeRow, &natural);
+    gtk_notebook_set_scrollable(tabs, scrollable);
+    width = std::max(width, wholeRow);
+#endif
+    return width;
 }
 
 void UseGridFontForCells(wxGrid* grid)

@@ -13,6 +13,7 @@
 class wxControl;
 class wxFlexGridSizer;
 class wxGrid;
+class wxNotebook;
 class wxSizer;
 class wxWindow;
 
@@ -51,6 +52,11 @@ void SetDesignSize(wxControl* control, const wxSize& designSize, const wxString&
 // shrinks: a size given as a floor, and a size the user gave the window,
 // stay.
 void GrowToContents(wxWindow* window);
+
+// The width notebook needs to show the tabs of all its pages side by side,
+// none scrolled out of sight: at least its best width, which counts only
+// its pages.
+int WidthShowingAllTabs(wxNotebook* notebook);
 
 // Cells drawn in the grid's own font and foreground colour.
 void UseGridFontForCells(wxGrid* grid);

@@ -10,6 +10,7 @@
 #include "nodeeditor/NodeChoiceRules.h"
 #include "nodeeditor/ports/EditPortTcpClient.h"
 #include "nodeeditor/ports/EditPortUdpClient.h"
+#include "support/SupportedPairs.h"
 
 #include "panel_helpers.h"
 
@@ -279,5 +280,94 @@ TEST_F(FrameTest, EachGridKeepsTheCellsItShowsAtNormalText)
         frame_test::CloseFrame(frame);
         frame = nullptr;
         frame_test::WipeStore();
+    }
+}
+
+// Every tab of the node editor stands in view, whole, whatever pages it shows.
+namespace {
+
+struct TabExtent {
+    int first = -1, last = -1;
+};
+
+// Where a pointer moved along the middle of the row of tabs finds each
+// page's tab, in the notebook's own pixels; a tab scrolled out of sight is
+// found nowhere.
+std::vector<TabExtent> TabExtents(wxNotebook* notebook)
+{
+    std::vector<TabExtent> extents(notebook->GetPageCount());
+    // Compared on screen: GTK gives a page its position in the window that
+    // holds the notebook.
+    const int rowHeight = notebook->GetCurrentPage()->GetScreenPosition().y - notebook->GetScreenPosition().y;
+    for (int x = 0; x < notebook->GetSize().x; ++x) {
+        const int page = notebook->HitTest(wxPoint(x, rowHeight / 2));
+        if (page == wxNOT_FOUND)
+            continue;
+        TabExtent& extent = extents[static_cast<size_t>(page)];
+        if (extent.first < 0)
+            extent.first = x;
+        extent.last = x;
+    }
+    return extents;
+}
+
+void ExpectEveryTabInView(EditNodeDialog* editor, const std::string& context)
+{
+    wxNotebook* notebook = editor->Notebook;
+    const std::vector<TabExtent> extents = TabExtents(notebook);
+    const int width = notebook->GetSize().x;
+    for (size_t page = 0; page < extents.size(); ++page) {
+        const wxString title = notebook->GetPageText(page);
+        const std::string name = context + ", tab " + title.ToStdString() + " in a row " + std::to_string(width) +
+                                 " wide (dialog " + std::to_string(editor->GetSize().x) + ")";
+        const TabExtent& extent = extents[page];
+        ASSERT_GE(extent.first, 0) << name << " is out of sight";
+        EXPECT_LT(extent.last, width - 1) << name << " reaches the notebook's edge";
+        EXPECT_GE(extent.last - extent.first + 1, notebook->GetTextExtent(title).x)
+            << name << " is narrower than its title";
+    }
+}
+
+std::string PairName(int protocol, int port)
+{
+    return (ProtocolChoiceText(protocol) + " on " + PortChoiceText(port)).ToStdString();
+}
+
+}  // namespace
+
+TEST(NodeEditorFit, OpensWithEveryTabInView)
+{
+    for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+        for (int port = 0; port < kPortChoiceCount; ++port) {
+            if (!pairs_test::Supported(protocol, port))
+                continue;
+            NodeRecord node =
+                panel_test::Patterned(static_cast<uint8_t>(protocol + 1), static_cast<uint8_t>(port + 1));
+            panel_test::RunEditor(node, [&](EditNodeDialog* editor) {
+                SettleLayout(editor);
+                ExpectEveryTabInView(editor, "opened on " + PairName(protocol, port));
+                Click(editor->ButtonCancel);
+            });
+        }
+    }
+}
+
+// Opened on the shortest titles, the editor widens as the user chooses
+// pages whose titles are longer.
+TEST(NodeEditorFit, ChosenPagesKeepEveryTabInView)
+{
+    for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+        NodeRecord node = panel_test::Patterned(PROTOCOL_NULL, PORT_SPI);
+        panel_test::RunEditor(node, [&](EditNodeDialog* editor) {
+            Choose(editor->ChoiceProtocol, protocol);
+            for (int port = 0; port < kPortChoiceCount; ++port) {
+                Choose(editor->ChoicePort, port);
+                if (!pairs_test::Supported(protocol, port))
+                    continue;
+                SettleLayout(editor);
+                ExpectEveryTabInView(editor, PairName(protocol, port) + " chosen");
+            }
+            Click(editor->ButtonCancel);
+        });
     }
 }

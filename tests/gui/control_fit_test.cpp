@@ -321,3 +321,12 @@ TEST(NodeEditorFit, EveryPagesFieldsHoldTheirLine)
         Click(editor->ButtonCancel);
     });
 }
+
+// The device's port field shows the highest port whole.
+TEST_F(FrameTest, ThePortFieldHoldsTheHighestPort)
+{
+    MakeFrame();
+    frame->Show();
+    Settle();
+    ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_DEVICEPORT"), "65535", 48, "device port");
+}

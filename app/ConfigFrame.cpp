@@ -25,6 +25,7 @@
 #include <wx/utils.h>
 
 #include <cstddef>
+#include <cstdint>
 
 const long ConfigFrame::ID_STATICTEXT8 = wxNewId();
 const long ConfigFrame::ID_DEVICEIPADDRESS = wxNewId();
@@ -245,7 +246,10 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     addressRow->Add(DeviceIpAddress, 1, wxALL | kCentre, 5);
     StaticText9 = NewLabel(Panel1, ID_STATICTEXT9, "ID_STATICTEXT9", _("Port"));
     addressRow->Add(StaticText9, 1, wxALL | kCentre, 5);
-    DevicePort = NewText(Panel1, ID_DEVICEPORT, "ID_DEVICEPORT", _("23"), wxSize(48, 25));
+    DevicePort = NewText(Panel1, ID_DEVICEPORT, "ID_DEVICEPORT", _("23"));
+    // Wide enough for the highest port, whatever size the desktop gives
+    // its text.
+    SetDesignSize(DevicePort, wxSize(48, 25), wxString::Format("%d", UINT16_MAX));
     addressRow->Add(DevicePort, 1, wxALL | kCentre, 5);
     deviceRows->Add(addressRow, 1, kFill, 0);
 

@@ -20,8 +20,7 @@ wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString&
 {
     wxTextCtrl* control =
         new wxTextCtrl(parent, id, text, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
-    if (designSize != wxDefaultSize)
-        SetDesignSize(control, designSize);
+    SetDesignSize(control, designSize);
     return control;
 }
 
@@ -46,8 +45,7 @@ wxSpinCtrl* NewSpin(wxWindow* parent, long id, const char* name, int minimum, in
     wxSpinCtrl* spin =
         new wxSpinCtrl(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, minimum, maximum, value, name);
     spin->SetValue(text);
-    if (designSize != wxDefaultSize)
-        SetDesignSize(spin, designSize);
+    SetDesignSize(spin, designSize);
     return spin;
 }
 

@@ -4,6 +4,8 @@
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -11,6 +13,24 @@
 #if defined(__WXGTK__)
 #include <gtk/gtk.h>
 #endif
+
+namespace {
+
+// The height a field that shows one line of text needs to show it whole:
+// its font's line within the frame the toolkit gives it; 0 for any other
+// control.  wxGTK's own measure of a text field does not follow the font
+// (it comes out lower at twice the text than at normal text, below the
+// line itself), and the design heights were drawn for normal text, so
+// neither holds the line once the desktop's text is larger.
+int OneLineFieldHeight(const wxControl* control)
+{
+    const wxTextCtrl* text = dynamic_cast<const wxTextCtrl*>(control);
+    const bool oneLine =
+        (text != nullptr && text->IsSingleLine()) || dynamic_cast<const wxSpinCtrl*>(control) != nullptr;
+    return oneLine ? control->GetCharHeight() + control->GetWindowBorderSize().y : 0;
+}
+
+}  // namespace
 
 wxFlexGridSizer* NewFlexGrid(int rows, int cols, std::initializer_list<int> growableCols,
                              std::initializer_list<int> growableRows)
@@ -35,6 +55,7 @@ void SetDesignSize(wxControl* control, const wxSize& designSize, const wxString&
     const wxSize best = control->GetBestSize();
     wxSize size = control->FromDIP(designSize);
     size.IncTo(best);
+    size.IncTo(wxSize(-1, OneLineFieldHeight(control)));
     if (!widestText.empty()) {
         // The caret stands one pixel beyond the last character, and a
         // field without room for it scrolls its text by that pixel.

@@ -38,9 +38,12 @@ void ApplySizer(wxWindow* window, wxSizer* sizer);
 // control may exceed it: where it needs more room to be whole and usable
 // here (GTK draws a spin control as an entry with two full-size buttons),
 // each dimension is raised to the control's own best size, so nothing is
-// cut and the toolkit is never asked for a size it refuses.  The control
-// must have been created at its default size, so its best size is its
-// own.
+// cut and the toolkit is never asked for a size it refuses.  A field of
+// one line (a single-line text or a spin control) is, besides, never
+// lower than its font's line within its frame, whatever size the desktop
+// gives its text.  designSize may be wxDefaultSize where the window was
+// laid out with the control's own size.  The control must have been
+// created at its default size, so its best size is its own.
 // widestText, when given, is a text the control has to show whole: the
 // width is raised further to hold it in the control's own font.
 void SetDesignSize(wxControl* control, const wxSize& designSize, const wxString& widestText = wxString());

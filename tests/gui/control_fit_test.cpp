@@ -18,8 +18,13 @@
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#if defined(__WXGTK__)
+#include <gtk/gtk.h>
+#endif
 
 #include <string>
 #include <utility>
@@ -370,4 +375,97 @@ TEST(NodeEditorFit, ChosenPagesKeepEveryTabInView)
             Click(editor->ButtonCancel);
         });
     }
+}
+
+// Every field of one line shows its font's whole line, descenders included.
+namespace {
+
+// The part of a field of one line where GTK draws its text: the field
+// less its frame.  Text beyond it is cut.
+int TextAreaHeight(wxControl* field)
+{
+#if defined(__WXGTK__)
+    GdkRectangle area;
+    gtk_entry_get_text_area(GTK_ENTRY(field->GetHandle()), &area);
+    return area.height;
+#else
+    return field->GetClientSize().y;
+#endif
+}
+
+void CollectOneLineFields(wxWindow* window, std::vector<wxControl*>& found)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(child);
+        if ((text != nullptr && text->IsSingleLine()) || dynamic_cast<wxSpinCtrl*>(child) != nullptr)
+            found.push_back(static_cast<wxControl*>(child));
+        CollectOneLineFields(child, found);
+    }
+}
+
+// Each field of one line the user sees below top has room for a line of
+// its own font from the top of its highest letter to the foot of its
+// lowest descender.
+void ExpectLinesWhole(wxWindow* top, const std::string& context)
+{
+    std::vector<wxControl*> fields;
+    CollectOneLineFields(top, fields);
+    for (wxControl* field : fields) {
+        if (!field->IsShownOnScreen())
+            continue;
+        int line = 0;
+        field->GetTextExtent("Ay", nullptr, &line);
+        const int area = TextAreaHeight(field);
+        EXPECT_GE(area, line) << context << " " << field->GetName().ToStdString() << ", " << field->GetSize().y
+                              << " pixels high, shows " << area << " of its " << line << "-pixel line";
+    }
+}
+
+}  // namespace
+
+TEST_F(FrameTest, TheMainWindowsFieldsHoldTheirLine)
+{
+    MakeFrame();
+    frame->Show();
+    Settle();
+    ExpectLinesWhole(frame, "main window");
+
+    FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
+    dialog.Show();
+    Settle();
+    ExpectLinesWhole(&dialog, "discovery dialog");
+    dialog.Hide();
+}
+
+TEST(NodeEditorFit, EveryPagesFieldsHoldTheirLine)
+{
+    NodeRecord node = panel_test::Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
+    node.bytes[record_test::at::slaveCount] = 10;
+    panel_test::RunEditor(node, [](EditNodeDialog* editor) {
+        const auto expectEveryPage = [editor](const wxString& chosen) {
+            for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
+                editor->Notebook->SetSelection(page);
+                SettleLayout(editor);
+                ExpectLinesWhole(editor, (chosen + ", " + editor->Notebook->GetPageText(page) + ":").ToStdString());
+            }
+        };
+        for (int protocol = 0; protocol < kProtocolChoiceCount; ++protocol) {
+            Choose(editor->ChoiceProtocol, protocol);
+            expectEveryPage(ProtocolChoiceText(protocol));
+        }
+        for (int port = 0; port < kPortChoiceCount; ++port) {
+            Choose(editor->ChoicePort, port);
+            expectEveryPage(PortChoiceText(port));
+        }
+        Click(editor->ButtonCancel);
+    });
+}
+
+// The device's port field shows the highest port whole.
+TEST_F(FrameTest, ThePortFieldHoldsTheHighestPort)
+{
+    MakeFrame();
+    frame->Show();
+    Settle();
+    ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_DEVICEPORT"), "65535", 48, "device port");
 }

@@ -1,6 +1,8 @@
 #ifndef VHC_APP_CONFIGFRAME_H
 #define VHC_APP_CONFIGFRAME_H
 
+#include "app/FrameRules.h"
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -123,6 +125,10 @@ public:
     wxConfigBase* settingsStore;
     ConfigData* configData;
     bool macEditing;
+    // The settings controls as the window last showed the image, emptied
+    // them after a failed read, or copied them into the image; what
+    // differs now is the user's edit, which only a save would keep.
+    SettingsControlState shownSettings;
     // True while a device command runs; a second one, and every command
     // that changes the image or opens a window, is refused meanwhile.
     bool deviceBusy = false;
@@ -146,6 +152,11 @@ public:
     void UpdateTitle();
     void StoreGeneralSettings();
     bool ApplyIpSettings();
+    // StoreGeneralSettings, then ApplyIpSettings: the copy that Write, Save
+    // and Save as run first.  False when the IP texts were refused.
+    bool CopySettingsIntoImage();
+    SettingsControlState SettingsControlsNow() const;
+    bool SettingsEditedSinceShown() const;
 
     // File commands.
     void OpenFile(wxCommandEvent& event);

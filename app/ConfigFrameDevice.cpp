@@ -125,8 +125,7 @@ void ConfigFrame::WriteDevice(wxCommandEvent&)
         return;
     }
 
-    StoreGeneralSettings();
-    if (!ApplyIpSettings())
+    if (!CopySettingsIntoImage())
         return;
     if (!configData->HasControlAccessNode() && !AskYesNo(NoControlNodeQuestion()))
         return;

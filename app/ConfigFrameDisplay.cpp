@@ -61,6 +61,8 @@ void ConfigFrame::RefreshDisplay()
     }
     GridMemory->AutoSizeColumns();
     GridMemory->EndBatch();
+
+    shownSettings = SettingsControlsNow();
 }
 
 void ConfigFrame::ClearDisplay(uint8_t flags)
@@ -79,6 +81,9 @@ void ConfigFrame::ClearDisplay(uint8_t flags)
         TextCtrl4->ChangeValue(wxEmptyString);
         NodesGrid->ClearGrid();
         NodesGrid->AutoSizeColumns();
+        // The window now shows nothing; that is no edit of the user's, and
+        // taking it for one would offer empty IP texts for saving.
+        shownSettings = SettingsControlsNow();
     }
 }
 
@@ -121,4 +126,36 @@ bool ConfigFrame::ApplyIpSettings()
         return true;
     ShowErrorBox(_("The Ethernet configuration looks invalid"));
     return false;
+}
+
+bool ConfigFrame::CopySettingsIntoImage()
+{
+    StoreGeneralSettings();
+    if (!ApplyIpSettings())
+        return false;
+    // The image now holds what the controls show, and `modified` speaks for
+    // it until it is saved; the controls' edit would otherwise still count
+    // after the save that kept it.
+    shownSettings = SettingsControlsNow();
+    return true;
+}
+
+SettingsControlState ConfigFrame::SettingsControlsNow() const
+{
+    SettingsControlState state;
+    state.writeProtect = CheckBox1->GetValue();
+    state.dataAge = SpinCtrlDataAge->GetValue();
+    state.logLevel = SpinCtrlSdLogLevel->GetValue();
+    state.logAge = SpinCtrlLogAge->GetValue();
+    state.ipAddress = TextCtrl1->GetValue();
+    state.subnetMask = TextCtrl2->GetValue();
+    state.gateway = TextCtrl3->GetValue();
+    state.bootLoaderPort = TextCtrl4->GetValue();
+    state.macAddress = TextCtrl6->GetValue();
+    return state;
+}
+
+bool ConfigFrame::SettingsEditedSinceShown() const
+{
+    return SettingsEdited(shownSettings, SettingsControlsNow(), macEditing);
 }

@@ -51,8 +51,7 @@ void SaveToChosenFile(ConfigFrame& frame)
         frame.UpdateTitle();
         return;
     }
-    frame.StoreGeneralSettings();
-    if (!frame.ApplyIpSettings())
+    if (!frame.CopySettingsIntoImage())
         return;
     if (data.WriteToFile(path)) {
         frame.SetStatusText(_("Configuration saved to file"), 0);
@@ -68,8 +67,7 @@ void SaveToFile(ConfigFrame& frame)
     ConfigData& data = *frame.configData;
     wxString path;
     if (data.GetFilePath(path)) {
-        frame.StoreGeneralSettings();
-        if (!frame.ApplyIpSettings())
+        if (!frame.CopySettingsIntoImage())
             return;
         if (data.WriteToFile(path)) {
             frame.SetStatusText(_("Configuration saved to file"), 0);
@@ -83,6 +81,14 @@ void SaveToFile(ConfigFrame& frame)
     frame.UpdateTitle();
 }
 
+// What closing or replacing the configuration would lose: the changes in
+// the image, and settings typed into the window that only a save copies
+// into it.
+bool HasUnsavedChanges(const ConfigFrame& frame)
+{
+    return frame.configData->modified || frame.SettingsEditedSinceShown();
+}
+
 // Changes are offered for saving only when there is a file to save them
 // to; only Yes saves.  False when the user answered Yes and the changes
 // are still not saved (the IP texts were refused, the file could not be
@@ -91,14 +97,14 @@ void SaveToFile(ConfigFrame& frame)
 bool OfferToSaveChanges(ConfigFrame& frame)
 {
     ConfigData& data = *frame.configData;
-    if (!data.hasFile || !data.modified)
+    if (!data.hasFile || !HasUnsavedChanges(frame))
         return true;
     wxString path;
     data.GetFilePath(path);
     if (!AskYesNo(wxString::Format(_("Do you want to save changes to \"%s\"?"), path)))
         return true;
     SaveToFile(frame);
-    return !data.modified;
+    return !HasUnsavedChanges(frame);
 }
 
 // Open and the command line read a file the same way; only Open shows

@@ -64,6 +64,14 @@ uint8_t SettingByte(const wxString& shownText, long spinValue, uint8_t imageValu
     return static_cast<uint8_t>(spinValue);
 }
 
+bool SettingsEdited(const SettingsControlState& shown, const SettingsControlState& now, bool macEditing)
+{
+    return shown.writeProtect != now.writeProtect || shown.dataAge != now.dataAge ||
+           shown.logLevel != now.logLevel || shown.logAge != now.logAge || shown.ipAddress != now.ipAddress ||
+           shown.subnetMask != now.subnetMask || shown.gateway != now.gateway ||
+           shown.bootLoaderPort != now.bootLoaderPort || (macEditing && shown.macAddress != now.macAddress);
+}
+
 bool RestoredFrameRect(long x, long y, long width, long height, const wxSize& minimum, const wxRect& workArea,
                        wxRect& placed)
 {

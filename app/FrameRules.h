@@ -35,6 +35,22 @@ void BuildMemoryUsage(const ConfigData& data, MemoryUsageTexts& texts);
 // arrive, is stored as the nearer end of the byte's range.
 uint8_t SettingByte(const wxString& shownText, long spinValue, uint8_t imageValue);
 
+// What the main window's settings controls hold.  A spin control counts by
+// its value alone: one emptied after a failed read keeps its value, and
+// GTK writes that value back into its text as soon as the focus leaves
+// it, which is no edit of the user's.
+struct SettingsControlState {
+    bool writeProtect = false;
+    long dataAge = 0, logLevel = 0, logAge = 0;
+    wxString ipAddress, subnetMask, gateway, bootLoaderPort, macAddress;
+};
+
+// Whether the settings controls hold something other than what the window
+// showed: an edit that only a save would carry into the image.  The MAC
+// address counts only in MAC-editing mode, the one mode in which a save
+// takes it from its field; an edit typed back to what was shown is none.
+bool SettingsEdited(const SettingsControlState& shown, const SettingsControlState& now, bool macEditing);
+
 // Where a frame stored at x, y, width, height (each -1 when missing) is
 // put back: false when x or y is missing, so the frame keeps its default
 // place.  Otherwise a frame that would run past the work area's width or

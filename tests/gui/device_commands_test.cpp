@@ -21,6 +21,7 @@
 #include <wx/weakref.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,59 @@ TEST_F(DeviceCommands, FailedReadClearsTheSettingsAndTheNodes)
     // Left as they were: the memory usage and the log-level word.
     EXPECT_EQ("Node 2", frame->GridMemory->GetCellValue(4, 0));
     EXPECT_EQ("detailed", frame->TextCtrlLogText->GetValue());
+}
+
+// The settings a failed read empties are the window showing nothing, not
+// an edit of the user's: the close asks about them only once settings are
+// typed in again, and Yes then keeps those in the file.
+TEST_F(DeviceCommands, AfterAFailedReadOnlySettingsTypedAgainAreOfferedForSaving)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "IP settings typed again" : "nothing typed");
+        TearDown();
+        SetUp();
+        ScratchDirectory scratch;
+        ASSERT_TRUE(scratch.IsOk());
+        const wxString file = scratch.Path("site.vhc");
+        ASSERT_TRUE(frame->configData->WriteToFile(file));
+        const std::vector<uint8_t> fileImage = ImageBytes(frame->configData->image);
+        UseClosedPort();
+        wxCommandEvent event;
+        wxTEST_DIALOG(frame->ReadDevice(event), ExpectError("").AnyMessage());
+        ASSERT_EQ("", frame->TextCtrl1->GetValue());
+        ASSERT_FALSE(frame->configData->modified);
+        if (typed) {
+            Type(frame->TextCtrl1, "10.1.1.1");
+            Type(frame->TextCtrl2, "255.255.255.0");
+            Type(frame->TextCtrl3, "10.1.1.254");
+            Type(frame->TextCtrl4, "6003");
+            const wxString question = "Do you want to save changes to \"" + file + "\"?";
+            wxTEST_DIALOG(frame->QuitApplication(event), ExpectQuestion(question, wxID_YES));
+        } else {
+            // The focus passing through the emptied spin controls puts
+            // the values they kept back into their texts: still no edit.
+            for (wxWindow* control : std::initializer_list<wxWindow*>{
+                     frame->SpinCtrlDataAge, frame->SpinCtrlSdLogLevel, frame->SpinCtrlLogAge, frame->TextCtrl1}) {
+                control->SetFocus();
+                frame_test::Settle();
+            }
+            frame->QuitApplication(event);
+        }
+        EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame)) << "the window closes";
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+
+        ConfigData saved;
+        wxString reason;
+        ASSERT_TRUE(saved.ReadFromFile(file, reason)) << reason;
+        if (typed) {
+            wxString ip, mask, gateway, mac, port;
+            saved.GetEthernetText(ip, mask, gateway, mac, port);
+            EXPECT_EQ("10.1.1.1", ip);
+        } else {
+            EXPECT_EQ(fileImage, ImageBytes(saved.image)) << "the file was not touched";
+        }
+    }
 }
 
 TEST_F(DeviceCommands, WriteSendsExactlyTheImageBuiltFromTheWindow)

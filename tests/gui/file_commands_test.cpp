@@ -112,7 +112,7 @@ protected:
     wxString Path(const char* name) const { return wxString::FromUTF8(dir) + "/" + name; }
 
     // A configuration unlike the defaults in every part the commands touch.
-    wxString WriteSiteFile(const char* name)
+    wxString WriteSiteFile(const char* name, const char* mac = "0:0:0:0:0:0")
     {
         ConfigData data;
         data.SetWriteProtect(1);
@@ -124,7 +124,7 @@ protected:
         data.image.nodes[1].SetKind(PORT_SPI);
         for (int i = 0; i < 8; ++i)
             data.image.carried[i] = static_cast<uint8_t>(0xA0 + i);
-        EXPECT_TRUE(data.SetEthernetFromText("10.0.0.7", "255.0.0.0", "10.0.0.1", "0:0:0:0:0:0", "7000"));
+        EXPECT_TRUE(data.SetEthernetFromText("10.0.0.7", "255.0.0.0", "10.0.0.1", mac, "7000"));
         const wxString path = Path(name);
         EXPECT_TRUE(data.WriteToFile(path));
         return path;
@@ -143,9 +143,10 @@ protected:
 }  // namespace
 
 // The save question belongs to Open, Close and the window's close request
-// alike, and only a modified configuration with a file to save to is
-// offered for saving.
-TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAModifiedAssociatedFile)
+// alike, and only a configuration with a file to save to is offered for
+// saving: one whose image was changed, or whose settings were typed into
+// the window since it showed them.
+TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAnAssociatedFileWithChanges)
 {
     enum Command { OPEN, CLOSE_FILE, QUIT, FORCED_CLOSE };
     const struct {
@@ -153,20 +154,29 @@ TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAModifiedAssociatedFile)
         Command command;
         bool associated;
         bool modified;
-        int answer;  // 0: no question expected
+        bool edited;  // the data age typed into the window
+        int answer;   // 0: no question expected
     } cases[] = {
-        {"Open, Yes", OPEN, true, true, wxID_YES},
-        {"Open, No", OPEN, true, true, wxID_NO},
-        {"Open, unmodified", OPEN, true, false, 0},
-        {"Open, no file", OPEN, false, true, 0},
-        {"Close, Yes", CLOSE_FILE, true, true, wxID_YES},
-        {"Close, No", CLOSE_FILE, true, true, wxID_NO},
-        {"Close, no file", CLOSE_FILE, false, true, 0},
-        {"Quit, Yes", QUIT, true, true, wxID_YES},
-        {"Quit, No", QUIT, true, true, wxID_NO},
-        {"Quit, unmodified", QUIT, true, false, 0},
-        {"Quit, no file", QUIT, false, true, 0},
-        {"close that cannot be refused", FORCED_CLOSE, true, true, 0},
+        {"Open, Yes", OPEN, true, true, true, wxID_YES},
+        {"Open, No", OPEN, true, true, true, wxID_NO},
+        {"Open, edited only, Yes", OPEN, true, false, true, wxID_YES},
+        {"Open, edited only, No", OPEN, true, false, true, wxID_NO},
+        {"Open, unchanged", OPEN, true, false, false, 0},
+        {"Open, no file", OPEN, false, true, true, 0},
+        {"Close, Yes", CLOSE_FILE, true, true, true, wxID_YES},
+        {"Close, No", CLOSE_FILE, true, true, true, wxID_NO},
+        {"Close, edited only, Yes", CLOSE_FILE, true, false, true, wxID_YES},
+        {"Close, edited only, No", CLOSE_FILE, true, false, true, wxID_NO},
+        {"Close, unchanged", CLOSE_FILE, true, false, false, 0},
+        {"Close, no file", CLOSE_FILE, false, true, true, 0},
+        {"Quit, Yes", QUIT, true, true, true, wxID_YES},
+        {"Quit, No", QUIT, true, true, true, wxID_NO},
+        {"Quit, edited only, Yes", QUIT, true, false, true, wxID_YES},
+        {"Quit, edited only, No", QUIT, true, false, true, wxID_NO},
+        {"Quit, unchanged", QUIT, true, false, false, 0},
+        {"Quit, no file", QUIT, false, true, true, 0},
+        {"Quit, no file, edited only", QUIT, false, false, true, 0},
+        {"close that cannot be refused", FORCED_CLOSE, true, true, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +186,8 @@ TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAModifiedAssociatedFile)
         const std::vector<uint8_t> before = ReadBytes(site);
         if (c.associated)
             frame->LoadFile(site);
-        frame->SpinCtrlDataAge->SetValue(77);
+        if (c.edited)
+            SpinTo(frame->SpinCtrlDataAge, 77);
         if (c.modified)
             frame->configData->modified = true;  // as any edit of the image leaves it
         ASSERT_EQ(c.associated, frame->configData->hasFile);
@@ -220,6 +231,125 @@ TEST_F(FileCommands, SaveQuestionIsAskedOnlyForAModifiedAssociatedFile)
             EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
             wxTheApp->ProcessIdle();
             frame = nullptr;
+        }
+    }
+}
+
+// Each kind of settings control counts as an edit when the user changed
+// it since the window showed the file, and the close then asks: Yes keeps
+// the new value in the file, No leaves the file as it was.  What the window
+// showed is the measure, not what a save would store, so an untouched
+// window whose MAC a save would clear asks nothing; nor does an edit typed
+// back, nor one that a save has already kept.
+TEST_F(FileCommands, SettingsTypedIntoTheWindowAreOfferedForSavingAtTheClose)
+{
+    using Edit = std::function<void(ConfigFrame&)>;
+    using Saved = std::function<wxString(const ConfigData&)>;
+    const Saved writeProtect = [](const ConfigData& d) { return d.IsWriteProtected() ? "on" : "off"; };
+    const Saved dataAge = [](const ConfigData& d) { return wxString::Format("%d", d.GetDataAge()); };
+    const Saved logLevel = [](const ConfigData& d) { return wxString::Format("%d", d.GetLogLevel()); };
+    const Saved logAge = [](const ConfigData& d) { return wxString::Format("%d", d.GetLogAge()); };
+    auto ethernet = [](int which) {
+        return [which](const ConfigData& d) {
+            wxString texts[5];  // IP address, mask, gateway, MAC, boot-loader port
+            d.GetEthernetText(texts[0], texts[1], texts[2], texts[3], texts[4]);
+            return texts[which];
+        };
+    };
+    // Write with Ctrl and Shift held: the hidden switch of MAC-editing mode.
+    const Edit switchMacEditing = [](ConfigFrame& f) {
+        f.isKeyDown = [](int) { return true; };
+        ChooseMenuItem(&f, ConfigFrame::ID_MENUITEMWRITE);
+        f.isKeyDown = [](int) { return false; };
+    };
+    const struct {
+        const char* name;
+        Edit edit;
+        Saved saved;           // reads the setting back from the saved file
+        const char* newValue;  // nullptr: no question expected
+    } cases[] = {
+        {"Write Protect", [](ConfigFrame& f) { Tick(f.CheckBox1, false); }, writeProtect, "off"},
+        {"data age", [](ConfigFrame& f) { SpinTo(f.SpinCtrlDataAge, 200); }, dataAge, "200"},
+        {"log level", [](ConfigFrame& f) { SpinTo(f.SpinCtrlSdLogLevel, 1); }, logLevel, "1"},
+        {"log age", [](ConfigFrame& f) { SpinTo(f.SpinCtrlLogAge, 0); }, logAge, "0"},
+        {"IP address", [](ConfigFrame& f) { Type(f.TextCtrl1, "10.0.0.99"); }, ethernet(0), "10.0.0.99"},
+        {"subnet mask", [](ConfigFrame& f) { Type(f.TextCtrl2, "255.255.0.0"); }, ethernet(1), "255.255.0.0"},
+        {"gateway", [](ConfigFrame& f) { Type(f.TextCtrl3, "10.0.0.254"); }, ethernet(2), "10.0.0.254"},
+        {"boot-loader port", [](ConfigFrame& f) { Type(f.TextCtrl4, "7100"); }, ethernet(4), "7100"},
+        {"MAC in MAC-editing mode",
+         [&](ConfigFrame& f) {
+             switchMacEditing(f);
+             Type(f.TextCtrl6, "0A:0B:0C:0D:0E:0F");
+         },
+         ethernet(3), "0A:0B:0C:0D:0E:0F"},
+        // Typed while the mode was on; a save outside it takes no MAC.
+        {"MAC after MAC-editing mode ended",
+         [&](ConfigFrame& f) {
+             switchMacEditing(f);
+             Type(f.TextCtrl6, "0A:0B:0C:0D:0E:0F");
+             switchMacEditing(f);
+         },
+         ethernet(3), nullptr},
+        {"untouched", [](ConfigFrame&) {}, ethernet(3), nullptr},
+        {"untouched in MAC-editing mode", switchMacEditing, ethernet(3), nullptr},
+        {"Write Protect ticked back",
+         [](ConfigFrame& f) {
+             Tick(f.CheckBox1, false);
+             Tick(f.CheckBox1, true);
+         },
+         writeProtect, nullptr},
+        {"data age spun back",
+         [](ConfigFrame& f) {
+             SpinTo(f.SpinCtrlDataAge, 200);
+             SpinTo(f.SpinCtrlDataAge, 100);
+         },
+         dataAge, nullptr},
+        {"IP address typed back",
+         [](ConfigFrame& f) {
+             Type(f.TextCtrl1, "10.0.0.99");
+             Type(f.TextCtrl1, "10.0.0.7");
+         },
+         ethernet(0), nullptr},
+        {"IP address saved before the close",
+         [](ConfigFrame& f) {
+             Type(f.TextCtrl1, "10.0.0.99");
+             ChooseMenuItem(&f, ConfigFrame::ID_MENUITEMSAVE);
+         },
+         ethernet(0), nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const int answer : {wxID_YES, wxID_NO}) {
+            if (c.newValue == nullptr && answer == wxID_NO)
+                continue;  // nothing is asked, so there is nothing to answer
+            SCOPED_TRACE(testing::Message() << c.name << (c.newValue == nullptr ? ""
+                                                          : answer == wxID_YES ? ", Yes" : ", No"));
+            TearDown();
+            SetUp();
+            const wxString site = WriteSiteFile("site.vhc", "1:2:3:4:5:6");
+            frame->LoadFile(site);
+            ASSERT_FALSE(frame->configData->modified);
+            c.edit(*frame);
+            const std::vector<uint8_t> before = ReadBytes(site);
+
+            wxCommandEvent event;
+            if (c.newValue != nullptr) {
+                const wxString question = "Do you want to save changes to \"" + site + "\"?";
+                wxTEST_DIALOG(frame->QuitApplication(event), ExpectQuestion(question, answer));
+            } else {
+                frame->QuitApplication(event);
+            }
+            EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame)) << "the window closes";
+            wxTheApp->ProcessIdle();
+            frame = nullptr;
+
+            if (c.newValue != nullptr && answer == wxID_YES) {
+                ConfigData file;
+                wxString reason;
+                ASSERT_TRUE(file.ReadFromFile(site, reason)) << reason;
+                EXPECT_EQ(wxString(c.newValue), c.saved(file));
+            } else {
+                EXPECT_EQ(before, ReadBytes(site)) << "the file was not touched";
+            }
         }
     }
 }

@@ -1,8 +1,11 @@
 // The main window's rules without a window: the log-level word, the byte
-// a general-settings control stores, and where a saved frame is put back.
+// a general-settings control stores, what counts as an edit of the
+// settings, and where a saved frame is put back.
 #include "app/FrameRules.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(LogLevelWordTest, NamesLevelsZeroToFiveOnly)
 {
@@ -35,6 +38,60 @@ TEST(SettingByteTest, KeepsTheImageValueForAnEmptiedControlAndCapsAt255)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SettingByte(c.shown, c.spin, c.image), c.stored) << "'" << c.shown << "' " << c.spin;
+}
+
+TEST(SettingsEditedTest, AnyControlOtherThanShownIsAnEditAndTheMacOnlyInMacEditingMode)
+{
+    SettingsControlState file;
+    file.writeProtect = true;
+    file.dataAge = 100;
+    file.logLevel = 4;
+    file.logAge = 9;
+    file.ipAddress = "10.0.0.7";
+    file.subnetMask = "255.0.0.0";
+    file.gateway = "10.0.0.1";
+    file.bootLoaderPort = "7000";
+    file.macAddress = "01:02:03:04:05:06";
+    // The same controls emptied after a failed read: the spin controls
+    // keep their values.
+    SettingsControlState emptied;
+    emptied.dataAge = 100;
+    emptied.logLevel = 4;
+    emptied.logAge = 9;
+
+    using Change = std::function<void(SettingsControlState&)>;
+    const struct {
+        const char* name;
+        const SettingsControlState& shown;
+        Change change;
+        bool macEditing;
+        bool edited;
+    } cases[] = {
+        {"nothing", file, [](SettingsControlState&) {}, false, false},
+        {"nothing, in MAC-editing mode", file, [](SettingsControlState&) {}, true, false},
+        {"Write Protect", file, [](SettingsControlState& s) { s.writeProtect = false; }, false, true},
+        {"data age", file, [](SettingsControlState& s) { s.dataAge = 101; }, false, true},
+        {"log level", file, [](SettingsControlState& s) { s.logLevel = 0; }, false, true},
+        {"log age", file, [](SettingsControlState& s) { s.logAge = 10; }, false, true},
+        {"IP address", file, [](SettingsControlState& s) { s.ipAddress = "10.0.0.8"; }, false, true},
+        {"IP address with a space", file, [](SettingsControlState& s) { s.ipAddress = "10.0.0.7 "; }, false, true},
+        {"subnet mask", file, [](SettingsControlState& s) { s.subnetMask = "255.255.0.0"; }, false, true},
+        {"gateway", file, [](SettingsControlState& s) { s.gateway = ""; }, false, true},
+        {"boot-loader port", file, [](SettingsControlState& s) { s.bootLoaderPort = "7001"; }, false, true},
+        {"MAC outside MAC-editing mode", file, [](SettingsControlState& s) { s.macAddress = "0:0:0:0:0:0"; },
+         false, false},
+        {"MAC in MAC-editing mode", file, [](SettingsControlState& s) { s.macAddress = "0:0:0:0:0:0"; }, true,
+         true},
+        {"emptied, nothing", emptied, [](SettingsControlState&) {}, false, false},
+        {"emptied, data age typed", emptied, [](SettingsControlState& s) { s.dataAge = 60; }, false, true},
+        {"emptied, IP address typed", emptied, [](SettingsControlState& s) { s.ipAddress = "10.0.0.7"; }, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SettingsControlState now = c.shown;
+        c.change(now);
+        EXPECT_EQ(SettingsEdited(c.shown, now, c.macEditing), c.edited) << c.name;
+    }
 }
 
 TEST(RestoredFrameRectTest, KeepsTheFrameInsideTheWorkArea)

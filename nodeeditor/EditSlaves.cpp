@@ -10,6 +10,16 @@
 const long EditSlaves::ID_GRIDSLAVES = wxNewId();
 const long EditSlaves::ID_PANEL1 = wxNewId();
 
+namespace {
+
+// The cells the grid shows at normal text when the editor opens at its
+// first size: the page the notebook's design size leaves, less the labels.
+// Larger text widens and heightens the labels, and the grid grows by as
+// much instead of hiding these.
+const wxSize kSlaveCellsInView(173, 303);
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(EditSlaves, wxPanel)
 wxEND_EVENT_TABLE()
 
@@ -42,6 +52,10 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     for (int c = 0; c < kMaxSlaves; ++c)
         GridSlaves->SetColLabelValue(c, wxString::Format(_("Slave %d"), c + 1));
     FitGridLabels(GridSlaves);
+    KeepGridCellsInView(GridSlaves, kSlaveCellsInView);
+    // The page was fitted before the labels were; it grows around the grid
+    // now, so that the notebook, which holds its pages' sizes, grows too.
+    GrowToContents(Panel1);
 }
 
 EditSlaves::~EditSlaves() = default;

@@ -7,6 +7,7 @@
 #include "app/ConfigFrame.h"
 #include "app/FindDevices.h"
 #include "nodeeditor/EditNodeDialog.h"
+#include "nodeeditor/EditSlaves.h"
 #include "nodeeditor/NodeChoiceRules.h"
 #include "nodeeditor/ports/EditPortTcpClient.h"
 #include "nodeeditor/ports/EditPortUdpClient.h"
@@ -26,6 +27,7 @@
 #include <gtk/gtk.h>
 #endif
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +96,20 @@ void SettleLayout(wxWindow* top)
     }
 }
 
+// The protocol and port of a node the editor opens on.
+struct ProtocolAndPort {
+    uint8_t protocol, port;
+};
+
+// Opens the editor, as a user does, on a node of these kinds that has ten
+// slaves, and runs step in it.
+void EditNodeWithTenSlaves(const ProtocolAndPort& kinds, std::function<void(EditNodeDialog*)> step)
+{
+    NodeRecord node = panel_test::Patterned(kinds.protocol, kinds.port);
+    node.bytes[record_test::at::slaveCount] = 10;
+    panel_test::RunEditor(node, std::move(step));
+}
+
 }  // namespace
 
 TEST_F(FrameTest, TheMainWindowAndTheDiscoveryDialogAreWhole)
@@ -147,17 +163,13 @@ TEST_F(FrameTest, EveryAddressFieldHoldsTheWidestAddress)
 // included, before the user chooses anything.
 TEST(NodeEditorFit, OpensWhole)
 {
-    const struct {
-        uint8_t protocol, port;
-    } records[] = {
+    const ProtocolAndPort records[] = {
         {PROTOCOL_NULL, PORT_TCP_SERVER},
         {PROTOCOL_CONTROL, PORT_UDP_CLIENT},
         {PROTOCOL_ANALOGUE_MASTER, PORT_MODEM},
     };
-    for (const auto& r : records) {
-        NodeRecord node = panel_test::Patterned(r.protocol, r.port);
-        node.bytes[record_test::at::slaveCount] = 10;
-        panel_test::RunEditor(node, [](EditNodeDialog* editor) {
+    for (const ProtocolAndPort& r : records) {
+        EditNodeWithTenSlaves(r, [](EditNodeDialog* editor) {
             for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
                 editor->Notebook->SetSelection(page);
                 SettleLayout(editor);
@@ -241,18 +253,40 @@ TEST(NodeEditorFit, ChoosingPagesNeverShrinksIt)
     });
 }
 
+namespace {
+
+// The area beside and below each grid's labels, measured with the text at
+// normal size in its window at its first size.  Every window must show as
+// much at any text size.
+const struct {
+    const char* window;
+    const char* name;
+    wxSize cells;
+} kCellsAtNormalText[] = {
+    {"main window", "ID_NODESGRID", wxSize(287, 265)},
+    {"main window", "ID_GRIDMEMORY", wxSize(135, 215)},
+    {"node editor", "ID_GRIDSLAVES", wxSize(173, 303)},
+};
+
+void ExpectCellsOfNormalText(wxWindow* top, const std::string& window, const std::string& situation)
+{
+    for (const auto& g : kCellsAtNormalText) {
+        if (g.window != window)
+            continue;
+        wxGrid* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName(g.name, top));
+        ASSERT_NE(grid, nullptr) << window << " has no grid " << g.name;
+        const wxSize shown = grid->GetGridWindow()->GetSize(), wanted = grid->FromDIP(g.cells);
+        EXPECT_TRUE(shown.x >= wanted.x && shown.y >= wanted.y)
+            << situation << ": " << g.name << " shows " << shown.x << "x" << shown.y << " of cells, " << wanted.x
+            << "x" << wanted.y << " at normal text";
+    }
+}
+
+}  // namespace
+
 // The main window's grids show at every text size the cells they show at normal text.
 TEST_F(FrameTest, EachGridKeepsTheCellsItShowsAtNormalText)
 {
-    // The area beside and below each grid's labels, measured with the
-    // text at normal size in the window at its first size.
-    const struct {
-        const char* name;
-        wxSize cells;
-    } grids[] = {
-        {"ID_NODESGRID", wxSize(287, 265)},
-        {"ID_GRIDMEMORY", wxSize(135, 215)},
-    };
     // The first run, and a run that restores the size the window had at
     // normal text, which no longer holds the larger labels.
     const struct {
@@ -271,13 +305,7 @@ TEST_F(FrameTest, EachGridKeepsTheCellsItShowsAtNormalText)
         MakeFrame();
         frame->Show();
         SettleLayout(frame);
-        for (const auto& g : grids) {
-            wxGrid* grid = frame_test::Find<wxGrid>(frame, g.name);
-            const wxSize shown = grid->GetGridWindow()->GetSize(), wanted = grid->FromDIP(g.cells);
-            EXPECT_TRUE(shown.x >= wanted.x && shown.y >= wanted.y)
-                << run.situation << ": " << g.name << " shows " << shown.x << "x" << shown.y << " of cells, "
-                << wanted.x << "x" << wanted.y << " at normal text";
-        }
+        ExpectCellsOfNormalText(frame, "main window", run.situation);
         ExpectWholeAndUsable(frame, std::string("main window, ") + run.situation);
         EXPECT_TRUE(wxGetClientDisplayRect().Contains(frame->GetScreenRect()))
             << run.situation << ": the window, " << frame->GetSize().x << "x" << frame->GetSize().y
@@ -285,6 +313,29 @@ TEST_F(FrameTest, EachGridKeepsTheCellsItShowsAtNormalText)
         frame_test::CloseFrame(frame);
         frame = nullptr;
         frame_test::WipeStore();
+    }
+}
+
+// So does the slave table, on the Slaves page of a node with ten slaves,
+// beside narrow protocol and port pages and beside wide ones.
+TEST(NodeEditorFit, TheSlaveTableKeepsTheCellsItShowsAtNormalText)
+{
+    const ProtocolAndPort records[] = {
+        {PROTOCOL_HOST_MASTER, PORT_TCP_SERVER},
+        {PROTOCOL_IO_MASTER, PORT_SPI},
+    };
+    for (const ProtocolAndPort& r : records) {
+        EditNodeWithTenSlaves(r, [](EditNodeDialog* editor) {
+            const int slavesPage = editor->Notebook->FindPage(editor->slavesPanel);
+            ASSERT_NE(slavesPage, wxNOT_FOUND);
+            editor->Notebook->SetSelection(static_cast<size_t>(slavesPage));
+            SettleLayout(editor);
+            const std::string situation = editor->ChoiceProtocol->GetStringSelection().ToStdString() + " on " +
+                                          editor->ChoicePort->GetStringSelection().ToStdString();
+            ExpectCellsOfNormalText(editor, "node editor", situation);
+            ExpectWholeAndUsable(editor, "Slaves page, " + situation);
+            Click(editor->ButtonCancel);
+        });
     }
 }
 

@@ -3,7 +3,7 @@
 # is missing, so repeated runs stay offline.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
+packages=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
           xvfb xauth iproute2 at-spi2-core util-linux shared-mime-info libglib2.0-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "app/FrameRules.h"
 #include "config/ConfigData.h"
 #include "ui/Controls.h"
+#include "ui/FileSelector.h"
 #include "ui/Layout.h"
 
 #include <wx/button.h>
@@ -219,7 +220,7 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     chooseFile = [](const wxString& caption, const wxString& directory, const wxString&, const wxString& wildcard,
                     int flags, int& filterIndex) {
         wxFileDialog dialog(nullptr, caption, directory, wxEmptyString, wildcard, flags);
-        if (dialog.ShowModal() != wxID_OK)
+        if (ShowFileSelector(dialog) != wxID_OK)
             return wxString();
         filterIndex = dialog.GetFilterIndex();
         return dialog.GetPath();

@@ -24,6 +24,8 @@ TestEnvironment::TestEnvironment(const char* prefix) : home_(prefix)
     // then autolaunched.
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + runtime + "/no-session-bus").c_str(), 1);
 
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+
     setenv("GDK_BACKEND", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("GTK_MODULES");

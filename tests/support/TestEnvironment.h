@@ -13,6 +13,10 @@
 //   address leads nowhere; no assistive tool reads a test's windows;
 // - no session bus: its address leads where nothing listens, so none is
 //   reached nor autolaunched on the test's display;
+// - the toolkit's own settings (GSettings: the file selector's size, its
+//   last folder) are kept in memory, starting from the toolkit's defaults
+//   in every program.  Their usual store would read the machine's defaults,
+//   and warn on every change it cannot send through the session bus;
 // - GTK draws on the X display named by DISPLAY, never on the desktop's
 //   Wayland compositor, and loads none of the session's GTK modules.
 #ifndef VHC_TESTS_SUPPORT_TESTENVIRONMENT_H

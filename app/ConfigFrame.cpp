@@ -247,10 +247,10 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
     addressRow->Add(DeviceIpAddress, 1, wxALL | kCentre, 5);
     StaticText9 = NewLabel(Panel1, ID_STATICTEXT9, "ID_STATICTEXT9", _("Port"));
     addressRow->Add(StaticText9, 1, wxALL | kCentre, 5);
-    DevicePort = NewText(Panel1, ID_DEVICEPORT, "ID_DEVICEPORT", _("23"));
     // Wide enough for the highest port, whatever size the desktop gives
     // its text.
-    SetDesignSize(DevicePort, wxSize(48, 25), wxString::Format("%d", UINT16_MAX));
+    DevicePort = NewText(Panel1, ID_DEVICEPORT, "ID_DEVICEPORT", _("23"), wxSize(48, 25), 0,
+                         wxString::Format("%d", UINT16_MAX));
     addressRow->Add(DevicePort, 1, wxALL | kCentre, 5);
     deviceRows->Add(addressRow, 1, kFill, 0);
 
@@ -421,17 +421,15 @@ ConfigFrame::ConfigFrame(wxWindow* parent, wxWindowID)
 
     macEditing = false;
 
-    FitGridLabels(NodesGrid);
-    KeepGridCellsInView(NodesGrid, kNodeCellsInView);
+    FitGridLabels(NodesGrid, kNodeCellsInView);
     // One repaint for all 256 labels instead of one each.
     GridMemory->BeginBatch();
     for (int row = 0; row < kDataMemorySize; ++row)
         GridMemory->SetRowLabelValue(row, wxString::Format(_("Byte %d (bits %d - %d)"), row + 1, 8 * row + 1,
                                                            8 * row + 8));
     // Only after the labels exist, so the label column fits the longest.
-    FitGridLabels(GridMemory);
+    FitGridLabels(GridMemory, kMemoryCellsInView);
     GridMemory->EndBatch();
-    KeepGridCellsInView(GridMemory, kMemoryCellsInView);
     // The window was fitted before the labels were.  It grows around the
     // grids now, so that its minimum, to which a saved size is held, holds
     // them too.

@@ -51,8 +51,7 @@ EditSlaves::EditSlaves(wxWindow* parent, wxWindowID id, const wxPoint&, const wx
     GridSlaves->InsertCols(1, kMaxSlaves - 1);
     for (int c = 0; c < kMaxSlaves; ++c)
         GridSlaves->SetColLabelValue(c, wxString::Format(_("Slave %d"), c + 1));
-    FitGridLabels(GridSlaves);
-    KeepGridCellsInView(GridSlaves, kSlaveCellsInView);
+    FitGridLabels(GridSlaves, kSlaveCellsInView);
     // The page was fitted before the labels were; it grows around the grid
     // now, so that the notebook, which holds its pages' sizes, grows too.
     GrowToContents(Panel1);

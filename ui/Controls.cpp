@@ -16,20 +16,18 @@ wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxStri
 }
 
 wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text, const wxSize& designSize,
-                    long style)
+                    long style, const wxString& widestText)
 {
     wxTextCtrl* control =
         new wxTextCtrl(parent, id, text, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
-    SetDesignSize(control, designSize);
+    SetDesignSize(control, designSize, widestText);
     return control;
 }
 
 wxTextCtrl* NewAddressText(wxWindow* parent, long id, const char* name, const wxString& text,
                            const wxSize& designSize)
 {
-    wxTextCtrl* control = NewText(parent, id, name, text);
-    SetDesignSize(control, designSize, "255.255.255.255");
-    return control;
+    return NewText(parent, id, name, text, designSize, 0, "255.255.255.255");
 }
 
 wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label)

@@ -21,8 +21,11 @@ class wxWindow;
 
 wxStaticText* NewLabel(wxWindow* parent, long id, const char* name, const wxString& text);
 
+// widestText, when given, is a text the field has to show whole in its
+// own font (SetDesignSize).
 wxTextCtrl* NewText(wxWindow* parent, long id, const char* name, const wxString& text,
-                    const wxSize& designSize = wxDefaultSize, long style = 0);
+                    const wxSize& designSize = wxDefaultSize, long style = 0,
+                    const wxString& widestText = wxString());
 
 // A field meant for a dotted IPv4 address: besides its design size, wide
 // enough to show the widest address whole in its own font, whatever size

@@ -124,15 +124,11 @@ void UseGridFontForCells(wxGrid* grid)
     grid->SetDefaultCellTextColour(grid->GetForegroundColour());
 }
 
-void FitGridLabels(wxGrid* grid)
+void FitGridLabels(wxGrid* grid, const wxSize& cellsInView)
 {
     grid->SetColLabelSize(wxGRID_AUTOSIZE);
     grid->SetRowLabelSize(wxGRID_AUTOSIZE);
     grid->SetRowLabelAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
-}
-
-void KeepGridCellsInView(wxGrid* grid, const wxSize& cellsInView)
-{
     const wxSize labels(grid->GetRowLabelSize(), grid->GetColLabelSize());
     wxSize minimum = grid->GetMinSize();
     minimum.IncTo(labels + grid->FromDIP(cellsInView));

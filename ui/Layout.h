@@ -65,14 +65,11 @@ int WidthShowingAllTabs(wxNotebook* notebook);
 void UseGridFontForCells(wxGrid* grid);
 
 // Both label areas sized to the labels present now, row labels at the
-// left and centred vertically.
-void FitGridLabels(wxGrid* grid);
-
-// Raises the grid's minimum size so that beside and below its labels, at
-// the size they have now, it keeps cellsInView (device-independent
+// left and centred vertically, and the grid's minimum size raised so that
+// beside and below those labels it keeps cellsInView (device-independent
 // pixels) of cells in sight.  Labels grow with the text; without this they
-// would take their room from the cells of a grid of fixed size.  Call it
-// once the labels are fitted; the minimum it replaces stays a floor.
-void KeepGridCellsInView(wxGrid* grid, const wxSize& cellsInView);
+// would take their room from the cells of a grid of fixed size.  The
+// minimum it replaces stays a floor.
+void FitGridLabels(wxGrid* grid, const wxSize& cellsInView);
 
 #endif

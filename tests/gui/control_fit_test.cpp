@@ -110,23 +110,30 @@ void EditNodeWithTenSlaves(const ProtocolAndPort& kinds, std::function<void(Edit
     panel_test::RunEditor(node, std::move(step));
 }
 
-}  // namespace
-
-TEST_F(FrameTest, TheMainWindowAndTheDiscoveryDialogAreWhole)
+// Shows the main window, then the discovery dialog it opens, and runs
+// check on each as it stands on the screen.
+void CheckMainWindowAndDiscoveryDialog(ConfigFrame* frame,
+                                       const std::function<void(wxWindow*, const std::string&)>& check)
 {
-    MakeFrame();
     frame->Show();
     Settle();
-    ExpectWholeAndUsable(frame, "main window");
+    check(frame, "main window");
 
     FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
     dialog.Show();
     Settle();
-    ExpectWholeAndUsable(&dialog, "discovery dialog");
+    check(&dialog, "discovery dialog");
     dialog.Hide();
 }
 
-TEST_F(FrameTest, EveryAddressFieldHoldsTheWidestAddress)
+}  // namespace
+
+TEST_F(FrameTest, TheMainWindowAndTheDiscoveryDialogAreWhole)
+{
+    CheckMainWindowAndDiscoveryDialog(MakeFrame(), ExpectWholeAndUsable);
+}
+
+TEST_F(FrameTest, EveryFieldHoldsTheWidestTextItShows)
 {
     MakeFrame();
     frame->Show();
@@ -146,6 +153,7 @@ TEST_F(FrameTest, EveryAddressFieldHoldsTheWidestAddress)
     // Not an address, but a field sized for the words it shows.
     for (const char* word : {"none", "important", "normal", "detailed", "debugging!", "everything!!"})
         ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_TEXTCTRLLOGTEXT"), word, 89, word);
+    ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_DEVICEPORT"), "65535", 48, "device port");
 
     FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
     dialog.Show();
@@ -476,23 +484,12 @@ void ExpectLinesWhole(wxWindow* top, const std::string& context)
 
 TEST_F(FrameTest, TheMainWindowsFieldsHoldTheirLine)
 {
-    MakeFrame();
-    frame->Show();
-    Settle();
-    ExpectLinesWhole(frame, "main window");
-
-    FindDevices dialog(frame, -1, wxDefaultPosition, wxDefaultSize);
-    dialog.Show();
-    Settle();
-    ExpectLinesWhole(&dialog, "discovery dialog");
-    dialog.Hide();
+    CheckMainWindowAndDiscoveryDialog(MakeFrame(), ExpectLinesWhole);
 }
 
 TEST(NodeEditorFit, EveryPagesFieldsHoldTheirLine)
 {
-    NodeRecord node = panel_test::Patterned(PROTOCOL_HOST_MASTER, PORT_SPI);
-    node.bytes[record_test::at::slaveCount] = 10;
-    panel_test::RunEditor(node, [](EditNodeDialog* editor) {
+    EditNodeWithTenSlaves({PROTOCOL_HOST_MASTER, PORT_SPI}, [](EditNodeDialog* editor) {
         const auto expectEveryPage = [editor](const wxString& chosen) {
             for (size_t page = 0; page < editor->Notebook->GetPageCount(); ++page) {
                 editor->Notebook->SetSelection(page);
@@ -510,13 +507,4 @@ TEST(NodeEditorFit, EveryPagesFieldsHoldTheirLine)
         }
         Click(editor->ButtonCancel);
     });
-}
-
-// The device's port field shows the highest port whole.
-TEST_F(FrameTest, ThePortFieldHoldsTheHighestPort)
-{
-    MakeFrame();
-    frame->Show();
-    Settle();
-    ExpectTextWhole(frame_test::Find<wxTextCtrl>(frame, "ID_DEVICEPORT"), "65535", 48, "device port");
 }
